@@ -1,0 +1,2 @@
+// The rule tables: constant, frozen records that define the game.
+export {};
