@@ -1,2 +1,4 @@
 // The rule tables: constant, frozen records that define the game.
-export {};
+export * from './freeze';
+export * from './terrain';
+export * from './setup';
