@@ -24,6 +24,8 @@ export interface OpenOptions {
   initScript?: string;
   /** Page to open instead of the built game page. */
   url?: string;
+  /** Chromium only: a small touch screen of this size (coarse pointer). */
+  touchScreen?: { width: number; height: number };
 }
 
 export interface OpenPage {
@@ -92,7 +94,12 @@ export async function openChromium(opts: OpenOptions = {}): Promise<OpenPage> {
   const url = opts.url ?? PAGE_URL;
   requirePage(url);
   const browser = await launchChromium();
-  const context = await browser.newContext({ viewport: { width: opts.width ?? 1440, height: opts.height ?? 900 } });
+  const touch = opts.touchScreen;
+  const context = await browser.newContext(
+    touch
+      ? { viewport: touch, screen: touch, isMobile: true, hasTouch: true }
+      : { viewport: { width: opts.width ?? 1440, height: opts.height ?? 900 } },
+  );
   const page = await context.newPage();
   const errors: string[] = [];
   const requests: string[] = [];

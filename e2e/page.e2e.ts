@@ -75,3 +75,18 @@ describe.each<Engine>(['chromium', 'firefox'])('the page in %s', (engine) => {
     }
   });
 });
+
+describe('the viewport on a small touch screen', () => {
+  test.each([
+    [{ width: 760, height: 1024 }, 'width=1360,user-scalable=no'],
+    [{ width: 900, height: 1200 }, 'width=device-width,initial-scale=1'],
+  ])('a coarse pointer on %o gives "%s"', async (touchScreen, content) => {
+    const page = await open('chromium', { touchScreen });
+    try {
+      const got = await page.evaluate(() => document.querySelector('meta[name="viewport"]')?.getAttribute('content'));
+      expect(got).toBe(content);
+    } finally {
+      await page.close();
+    }
+  });
+});
