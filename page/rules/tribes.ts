@@ -39,6 +39,8 @@ export const TRIBE_GOALS: Readonly<Record<TribeGoal, string>> = deepFreeze({
 
 // Kind of settlement by technology level; also the label of its defence bonus in a fight.
 export const VILLAGE_NAME: readonly string[] = deepFreeze(['Lager', 'Dorf', 'Stadt', 'Stadt']);
+// A tribe's capital is named so instead, whatever its technology.
+export const CAPITAL_NAME = 'Hauptort';
 
 // Loot varies by up to this share either way; a capital yields this many times as much.
 export const LOOT_SWING = 0.1;
