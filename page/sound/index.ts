@@ -1,0 +1,26 @@
+// The sound subsystem's door: the engine, its instruments and ambience, the effect
+// player and the pure effect renderer.
+import { SoundEngine, type Volumes } from './engine';
+import { startEffectWorker } from './worker-source';
+
+export { SoundEngine, DEFAULT_VOLUMES, type Volumes, type Route, type PlayOptions, type EngineOptions } from './engine';
+export { EffectPlayer, WAIT_MS, type EffectOptions } from './player';
+export { SOUNDS, SOUND_IDS, type Sound } from './sounds';
+export { renderSound, soundKey, MAX_RATE, type Rendered } from './render';
+export { STRINGS, hz } from './strings';
+export { VOICES, PLUCKED } from './voices';
+export { DRUMS } from './samples';
+export { EFFECT_WORKER_SOURCE, startEffectWorker } from './worker-source';
+
+/**
+ * The engine for the page, made at the player's first key or pointer press (browsers
+ * allow audio only after a gesture): resumed, effect pre-rendering started. Nothing
+ * where the platform has no audio context.
+ */
+export function createSoundEngine(vol: Partial<Volumes> = {}): SoundEngine | null {
+  if (typeof AudioContext === 'undefined') return null;
+  const s = new SoundEngine(vol, { makeWorker: startEffectWorker });
+  if (s.x instanceof AudioContext) void s.x.resume().catch(() => undefined);
+  s.kl.warm();
+  return s;
+}
