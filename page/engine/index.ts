@@ -11,3 +11,4 @@ export * from './colonies';
 export * from './crossing';
 export * from './tribes';
 export * from './newgame';
+export * from './fixture';

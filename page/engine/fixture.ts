@@ -1,0 +1,106 @@
+// Small hand-made worlds for tests: a map drawn as lines of characters, the rest of the
+// 60 × 72 map open ocean, and every other field of the game at its start value.
+// The letters are those of the map's text view (mapText), so a printed map can be pasted.
+//
+//   ~ ocean   = sea lane   - lake   # arctic   ^ mountain   n hill
+//   t w e p g s m u   open land of climate type 0–7 (e plains), upper case the same with forest
+//   .  plains            %  plains with a river
+//   1–4  a start place (sea lane), north to south
+//   C  a colony of nation 0 on plains   X  a colony of nation 1 on plains   V  a village of tribe 0 on plains
+//
+//   const g = testWorld(`~~~~~
+//                        ~.C^~
+//                        ~~~~~`);
+import { NATIONS } from '../rules/index';
+import { H, W, idx, makeRng, type MapRecord, type Point } from '../world/index';
+import { addColony } from './colonies';
+import { makeGame, makeNation } from './newgame';
+import { bind } from './state';
+import { addVillage } from './tribes';
+import type { Game } from './types';
+
+export interface TestWorldOptions {
+  /** Where the drawing's first character lies; default the map's north-west corner. */
+  at?: Point;
+  human?: number;
+  pace?: number;
+  seed?: number;
+}
+
+const OPEN = 'twepgsmu';
+const FOREST = OPEN.toUpperCase();
+const WATER: Record<string, number> = { '~': 1, '=': 2, '-': 3 };
+const DEFAULT_STARTS: readonly Point[] = [{ x: 59, y: 10 }, { x: 59, y: 28 }, { x: 59, y: 44 }, { x: 59, y: 60 }];
+
+/** The drawn world as the bound game. Unknown characters are ocean. */
+export function testWorld(drawing: string, o: TestWorldOptions = {}): Game {
+  const at = o.at ?? { x: 0, y: 0 };
+  const rows = drawing.split('\n').map((r) => r.trim()).filter((r) => r.length > 0);
+  const map = oceanMap(o.seed ?? 1);
+  const starts: Point[] = [...DEFAULT_STARTS];
+  const pieces: { ch: string; x: number; y: number }[] = [];
+  rows.forEach((row, dy) => {
+    [...row].forEach((ch, dx) => {
+      const x = at.x + dx;
+      const y = at.y + dy;
+      if (x < 0 || x >= W || y < 0 || y >= H) return;
+      const i = idx(x, y);
+      const open = OPEN.indexOf(ch);
+      const forest = FOREST.indexOf(ch);
+      map.w[i] = WATER[ch] ?? (open >= 0 || forest >= 0 || '#^n.%CXV'.includes(ch) ? 0 : 1);
+      if (map.w[i]) {
+        if (ch >= '1' && ch <= '4') {
+          map.w[i] = 2;
+          starts[Number(ch) - 1] = { x, y };
+        }
+        return;
+      }
+      map.t[i] = ch === '#' ? 8 : open >= 0 ? open : forest >= 0 ? forest : 2;
+      map.k[i] = ch === '^' ? 2 : ch === 'n' ? 1 : 0;
+      map.f[i] = forest >= 0 ? 1 : 0;
+      map.riv[i] = ch === '%' ? 3 : 0;
+      if ('CXV'.includes(ch)) pieces.push({ ch, x, y });
+    });
+  });
+  map.starts = starts;
+  for (let y = 0; y < H; y++) {
+    let c = -1;
+    for (let x = 0; x < W; x++) if (!map.w[idx(x, y)]) c = x;
+    map.coast[y] = c;
+  }
+  const g = makeGame(o.seed ?? 1, map, { human: o.human ?? 0, diff: 2, pace: o.pace ?? 1, name: 'Vizekönig' });
+  g.nations = [0, 1, 2, 3].map((n) => ({ ...makeNation(n), pool: ['free', 'free', 'free'], start: { ...starts[n]! } }));
+  bind(g);
+  let villages = 0;
+  for (const p of pieces) {
+    if (p.ch === 'V') addVillage(0, p.x, p.y, villages++ === 0);
+    else {
+      const n = p.ch === 'C' ? 0 : 1;
+      const own = g.colonies.filter((c) => c.n === n).length;
+      addColony(n, p.x, p.y, NATIONS[n]!.col[own] ?? `Kolonie ${own + 1}`);
+    }
+  }
+  return g;
+}
+
+/**
+ * A generator state whose next draw lies in [lo, hi): set G.rng.s to it and the next
+ * R() falls there, so a test can steer one random decision without knowing the generator.
+ */
+export function stateForDraw(lo: number, hi: number): number {
+  for (let s = 0; ; s++) {
+    const r = makeRng({ s })();
+    if (r >= lo && r < hi) return s;
+  }
+}
+
+function oceanMap(seed: number): MapRecord {
+  const n = W * H;
+  const zeros = (): number[] => new Array<number>(n).fill(0);
+  return {
+    W, H, seed, type: 'continent', mass: 2, temp: 0, wet: 0,
+    t: zeros(), k: zeros(), f: zeros(), w: new Array<number>(n).fill(1), riv: zeros(),
+    res: new Array<null>(n).fill(null), road: zeros(), plow: zeros(), ruin: {}, starts: [],
+    coast: new Array<number>(H).fill(-1),
+  };
+}
