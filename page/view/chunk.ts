@@ -1,0 +1,136 @@
+// One terrain chunk: 6 × 6 tiles at T pixels per tile. The ground (shaded on the GPU
+// or the 2D fallback), then roads, field and ground marks, the sprites of trees, hills,
+// mountains and ruins placed by tile hash and drawn from back to front, resource
+// badges, and the paper grain that runs on seamlessly into the neighbouring chunks.
+import { idx, inb } from '../world/index';
+import { ctx2d, makeCanvas } from './canvas';
+import { CHUNK_TILES, chunkSize } from './chunks';
+import { fieldLand } from './coast';
+import { game, settlementTiles } from './game';
+import { tileHash } from './hash';
+import {
+  drawGroundMarks, drawHill, drawMountain, drawPloughedField, drawResourceBadge, drawRoads, drawRuin,
+  drawWaves, nearRoad, treeSprite,
+} from './sprites';
+import { grainImage, terrain, type Terrain } from './terrain';
+import { ground2D } from './terrain-2d';
+import { renderTerrainGL } from './terrain-gl';
+import { gpu } from './warm';
+
+interface Sprite {
+  key: number;
+  kind: 'tree' | 'mountain' | 'hill' | 'ruin';
+  x: number;
+  y: number;
+  size: number;
+  v: number;
+}
+
+const near = (ax: number, ay: number, bx: number, by: number, r: number): boolean => Math.hypot(ax - bx, ay - by) < r;
+
+/** The sprites standing on the tiles x0…x1, y0…y1, unsorted. */
+export function collectSprites(t: Terrain, x0: number, y0: number, x1: number, y1: number, shaded: boolean): Sprite[] {
+  const m = t.map;
+  const { all: settled } = game ? settlementTiles(game) : { all: new Set<number>() };
+  const out: Sprite[] = [];
+  for (let y = y0; y <= y1; y++) {
+    for (let x = x0; x <= x1; x++) {
+      if (!inb(x, y)) continue;
+      const i = idx(x, y);
+      if (m.w[i] !== 0) continue;
+      const k = m.k[i]!;
+      if (!(shaded && k > 0)) {
+        if (k === 2) {
+          for (let s = 0; s < 3; s++) {
+            out.push({
+              kind: 'mountain', x: x + 0.22 + 0.5 * tileHash(x, y, s), y: y + 0.55 + 0.17 * s,
+              size: 0.46 + 0.3 * tileHash(x, y, s + 9), v: tileHash(x, y, s + 3), key: y + 0.5 + 0.17 * s,
+            });
+          }
+        } else if (k === 1) {
+          for (let s = 0; s < 3; s++) {
+            const sy = y + 0.45 + 0.2 * s;
+            out.push({ kind: 'hill', x: x + 0.2 + 0.6 * tileHash(x, y, s), y: sy, size: 0.3 + 0.16 * tileHash(x, y, s + 9), v: m.t[i]!, key: sy });
+          }
+        } else if (m.f[i] && m.t[i]! < 8) {
+          const desert = m.t[i] === 1;
+          const n = desert ? 6 : 16;
+          for (let s = 0; s < n; s++) {
+            const tx = x + 0.12 + 0.25 * (s % 4) + 0.1 * (Math.floor(s / 4) % 2) + 0.2 * (tileHash(x, y, s) - 0.5);
+            const ty = y + 0.22 + (desert ? 0.8 * tileHash(x, y, s + 60) : 0.24 * Math.floor(s / 4)) + 0.14 * (tileHash(x, y, s + 20) - 0.5);
+            if (!fieldLand(t.field, tx, ty)) continue;
+            if (settled.has(i) && near(tx, ty, x + 0.5, y + 0.55, 0.52)) continue;
+            if (m.res[i] && near(tx, ty, x + 0.76, y + 0.3, 0.26)) continue;
+            if (m.road[i] && nearRoad(x, y, tx, ty - 0.16, 0.26)) continue;
+            out.push({ kind: 'tree', x: tx, y: ty, size: m.t[i]!, v: tileHash(x, y, s + 40), key: ty });
+          }
+        }
+      }
+      if (m.ruin[i]) out.push({ kind: 'ruin', x: x + 0.5, y: y + 0.7, size: 0, v: 0, key: y + 0.7 });
+    }
+  }
+  return out;
+}
+
+function drawSprite(g: CanvasRenderingContext2D, s: Sprite, T: number): void {
+  if (s.kind === 'tree') {
+    const img = treeSprite(s.size, Math.floor(8 * s.v), T);
+    const k = 0.86 + 0.3 * s.v;
+    if (img) g.drawImage(img, s.x - 0.45 * k, s.y - 0.8 * k, 0.9 * k, 0.9 * k);
+  } else if (s.kind === 'mountain') drawMountain(g, s.x, s.y, s.size, s.v);
+  else if (s.kind === 'hill') drawHill(g, s.x, s.y, s.size, s.v);
+  else drawRuin(g, s.x, s.y);
+}
+
+/** Renders chunk (cx, cy) at T pixels per tile into a new canvas of (w·T) × (h·T). */
+export function renderChunk(cx: number, cy: number, T: number): HTMLCanvasElement {
+  const t = terrain!;
+  const m = t.map;
+  const { w, h } = chunkSize(cx, cy);
+  const c = makeCanvas(w * T, h * T);
+  const g = ctx2d(c, false);
+  g.imageSmoothingEnabled = true;
+  g.imageSmoothingQuality = 'high';
+  const tx0 = CHUNK_TILES * cx;
+  const ty0 = CHUNK_TILES * cy;
+  g.setTransform(T, 0, 0, T, -tx0 * T, -ty0 * T);
+  // One tile beyond the chunk on each side, so sprites reaching over the edge show in both.
+  const x0 = tx0 - 1;
+  const y0 = ty0 - 1;
+  const x1 = tx0 + w;
+  const y1 = ty0 + h;
+  const shaded = gpu.on ? renderTerrainGL(tx0, ty0, w, h, T) : null;
+  if (shaded) g.drawImage(shaded, tx0, ty0, w, h);
+  else ground2D(g, t, x0, y0, x1, y1);
+  drawRoads(g, x0, y0, x1, y1, false);
+  const { colonies } = game ? settlementTiles(game) : { colonies: new Set<number>() };
+  for (let y = y0; y <= y1; y++) {
+    for (let x = x0; x <= x1; x++) {
+      if (!inb(x, y)) continue;
+      const i = idx(x, y);
+      if (m.w[i] !== 0) {
+        if (!shaded && m.w[i] !== 3 && tileHash(x, y, 5) < 0.3) drawWaves(g, x, y);
+        continue;
+      }
+      if (m.plow[i]) drawPloughedField(g, x, y);
+      drawGroundMarks(g, x, y);
+    }
+  }
+  const sprites = collectSprites(t, x0, y0, x1, y1, !!shaded);
+  sprites.sort((a, b) => a.key - b.key);
+  for (const s of sprites) drawSprite(g, s, T);
+  drawRoads(g, x0, y0, x1, y1, true);
+  for (let y = y0; y <= y1; y++) {
+    for (let x = x0; x <= x1; x++) {
+      if (!inb(x, y)) continue;
+      const key = m.res[idx(x, y)];
+      if (key && !colonies.has(idx(x, y))) drawResourceBadge(g, x, y, key);
+    }
+  }
+  g.setTransform(1, 0, 0, 1, 0, 0);
+  g.globalAlpha = shaded ? 0.13 : 0.34;
+  g.translate(-((tx0 * T) % 256), -((ty0 * T) % 256));
+  g.fillStyle = g.createPattern(grainImage(), 'repeat')!;
+  g.fillRect(0, 0, w * T + 256, h * T + 256);
+  return c;
+}

@@ -1,0 +1,14 @@
+// The map view: camera, frame loop and terrain pictures.
+export * from './camera';
+export * from './state';
+export { CHUNK_TILES, CHUNK_LEVELS, CACHE_MAX, chunkCache, chunkLevel, chunkLevelFor } from './chunks';
+export { RENDER_BUDGET_MS, renderedLastFrame, missingChunks } from './budget';
+export { prepare, frame, resize, bound, startLoop } from './frame';
+export { warm, ready, gpuPath } from './warm';
+export { tileHash } from './hash';
+export { renderChunk } from './chunk';
+export { overviewImage } from './terrain';
+export { dirty, tileCanvas } from './dirty';
+export { fog } from './layers';
+export { fieldLand } from './coast';
+export { LAND_COLOURS, FOREST_COLOURS } from './land';
