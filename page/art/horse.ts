@@ -1,0 +1,91 @@
+// The horse in profile, facing right, hooves on the origin, about one unit long and
+// 0.97 tall to the ears; riders are drawn over it by the unit figure.
+import { INK, shade } from './palette';
+import { disc, outlinedLine, polyPath, type Ctx } from './strokes';
+
+const HOOF = '#20140c';
+
+function leg(ctx: Ctx, colour: string, top: [number, number], knee: [number, number], foot: [number, number]): void {
+  outlinedLine(ctx, colour, 0.085, top, [(top[0] + knee[0]) / 2, (top[1] + knee[1]) / 2]);
+  outlinedLine(ctx, colour, 0.05, [(top[0] + knee[0]) / 2, (top[1] + knee[1]) / 2], knee, foot);
+  polyPath(ctx, [[foot[0] - 0.035, foot[1] - 0.012], [foot[0] + 0.03, foot[1] - 0.012], [foot[0] + 0.045, 0], [foot[0] - 0.04, 0]]);
+  ctx.fillStyle = HOOF;
+  ctx.fill();
+}
+
+function bodyPath(ctx: Ctx): void {
+  ctx.beginPath();
+  ctx.moveTo(0.18, -0.665);
+  ctx.bezierCurveTo(0.05, -0.62, -0.12, -0.61, -0.3, -0.65);
+  ctx.bezierCurveTo(-0.42, -0.67, -0.49, -0.6, -0.47, -0.5);
+  ctx.bezierCurveTo(-0.46, -0.43, -0.42, -0.39, -0.36, -0.38);
+  ctx.bezierCurveTo(-0.2, -0.36, 0.05, -0.36, 0.2, -0.39);
+  ctx.bezierCurveTo(0.29, -0.41, 0.33, -0.47, 0.34, -0.55);
+  ctx.bezierCurveTo(0.36, -0.62, 0.4, -0.68, 0.45, -0.73);
+  ctx.bezierCurveTo(0.5, -0.75, 0.54, -0.72, 0.58, -0.73);
+  ctx.bezierCurveTo(0.61, -0.75, 0.6, -0.8, 0.575, -0.82);
+  ctx.bezierCurveTo(0.54, -0.86, 0.5, -0.9, 0.46, -0.93);
+  // ears
+  ctx.lineTo(0.455, -0.97);
+  ctx.lineTo(0.43, -0.935);
+  ctx.lineTo(0.405, -0.965);
+  ctx.lineTo(0.4, -0.92);
+  ctx.bezierCurveTo(0.33, -0.86, 0.26, -0.76, 0.18, -0.665);
+  ctx.closePath();
+}
+
+export function drawHorse(ctx: Ctx, colour = '#7d5230'): void {
+  const far = shade(colour, -0.35);
+  const dark = shade(colour, -0.62);
+  ctx.save();
+  ctx.lineJoin = 'round';
+  leg(ctx, far, [0.25, -0.44], [0.29, -0.22], [0.31, -0.035]);
+  leg(ctx, far, [-0.3, -0.46], [-0.36, -0.22], [-0.33, -0.035]);
+  // tail
+  ctx.beginPath();
+  ctx.moveTo(-0.44, -0.62);
+  ctx.bezierCurveTo(-0.56, -0.6, -0.6, -0.42, -0.56, -0.24);
+  ctx.bezierCurveTo(-0.53, -0.3, -0.5, -0.42, -0.45, -0.53);
+  ctx.closePath();
+  ctx.fillStyle = dark;
+  ctx.fill();
+  ctx.strokeStyle = INK;
+  ctx.lineWidth = 0.012;
+  ctx.stroke();
+  bodyPath(ctx);
+  const g = ctx.createLinearGradient(-0.2, -0.75, 0.1, -0.3);
+  g.addColorStop(0, shade(colour, 0.3));
+  g.addColorStop(0.45, colour);
+  g.addColorStop(1, shade(colour, -0.45));
+  ctx.fillStyle = g;
+  ctx.fill();
+  ctx.strokeStyle = INK;
+  ctx.lineWidth = 0.015;
+  ctx.stroke();
+  leg(ctx, colour, [0.19, -0.44], [0.18, -0.22], [0.21, -0.035]);
+  leg(ctx, colour, [-0.36, -0.46], [-0.27, -0.25], [-0.28, -0.035]);
+  // mane along the crest
+  ctx.beginPath();
+  ctx.moveTo(0.41, -0.92);
+  ctx.bezierCurveTo(0.34, -0.86, 0.27, -0.77, 0.17, -0.67);
+  ctx.lineTo(0.23, -0.66);
+  ctx.bezierCurveTo(0.3, -0.74, 0.37, -0.83, 0.44, -0.89);
+  ctx.closePath();
+  ctx.fillStyle = dark;
+  ctx.fill();
+  disc(ctx, 0.495, -0.855, 0.014, '#160d07');
+  // bridle and reins
+  ctx.strokeStyle = '#3b2616';
+  ctx.lineWidth = 0.014;
+  ctx.lineCap = 'round';
+  ctx.beginPath();
+  ctx.moveTo(0.555, -0.755);
+  ctx.lineTo(0.445, -0.82);
+  ctx.lineTo(0.44, -0.91);
+  ctx.moveTo(0.5, -0.8);
+  ctx.lineTo(0.55, -0.83);
+  ctx.moveTo(0.53, -0.76);
+  ctx.quadraticCurveTo(0.35, -0.66, 0.14, -0.6);
+  ctx.stroke();
+  ctx.restore();
+}
