@@ -40,6 +40,12 @@ function waterSteps(m: MapRecord): number[] {
 }
 
 const FLOW = [0, -W, 1, W, -1];
+
+function fnv1a(text: string): string {
+  let h = 0x811c9dc5;
+  for (let i = 0; i < text.length; i++) h = Math.imul(h ^ text.charCodeAt(i), 0x01000193);
+  return (h >>> 0).toString(16).padStart(8, '0');
+}
 const ring = (i: number) => {
   const x = i % W;
   const y = Math.floor(i / W);
@@ -210,6 +216,19 @@ describe('determinism', () => {
     const back = JSON.parse(text) as MapRecord;
     expect(back).toStrictEqual(a);
     expect(JSON.stringify(back)).toBe(text);
+  });
+
+  // Saved games and shared seeds rely on a seed giving the same world in every later
+  // version: a change to any step or to the order of draws shows up here.
+  test.each([
+    [1, 'continent', 2, 0, 0, 1, '1e8959a4'],
+    [2, 'two', 1, -1, 1, 2 + 7919, '7245b97c'],
+    [3, 'fjord', 0, 1, -1, 3 + 7919, 'f0115464'],
+    [4, 'islands', 2, 0, 1, 4, 'b21d59fc'],
+  ] as const)('seed %i, %s, mass %i, temp %i, wet %i stays the map it was', (seed, type, mass, temp, wet, used, hash) => {
+    const m = generateMap(seed, type, mass, temp, wet);
+    expect(m.seed).toBe(used);
+    expect(fnv1a(JSON.stringify(m))).toBe(hash);
   });
 
   test('the defaults are a large continent at normal temperature and wetness', () => {
