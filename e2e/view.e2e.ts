@@ -1,0 +1,98 @@
+// The map view in headless Chromium: the 2D ground when WebGL2 is missing, the shaded
+// ground on the GPU, and chunks that come out the same every time they are rendered.
+import { afterAll, describe, expect, test } from 'vitest';
+import { closeBrowsers, openChromium, type OpenPage } from './launch';
+
+afterAll(closeBrowsers);
+
+async function startGame(page: OpenPage, seed: number): Promise<{ gpu: boolean; canvases: number }> {
+  return page.evaluate((seed) => {
+    const { C, R } = window.SV;
+    C.newGame({ seed });
+    R.prepare();
+    R.cam.z = 40;
+    const s = C.G.map.starts[1]!;
+    R.center(s.x - 10, s.y, true);
+    return { gpu: R.gpuPath(), canvases: document.querySelectorAll('#app canvas#map').length };
+  }, seed);
+}
+
+async function settle(page: OpenPage): Promise<void> {
+  for (let i = 0; i < 600 && (await page.evaluate(() => window.SV.R.missingChunks())) > 0; i++) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  await new Promise((r) => setTimeout(r, 100));
+}
+
+/** Distinct colours among a grid of samples of the map canvas, and the share of parchment. */
+async function sample(page: OpenPage): Promise<{ colours: number; parchment: number }> {
+  return page.evaluate(() => {
+    const c = document.getElementById('map') as HTMLCanvasElement;
+    const g = c.getContext('2d')!;
+    const seen = new Set<string>();
+    let parchment = 0;
+    let n = 0;
+    for (let y = 10; y < c.height; y += 37) {
+      for (let x = 10; x < c.width - 300; x += 41) {
+        const d = g.getImageData(x, y, 1, 1).data;
+        seen.add(`${d[0]! >> 3},${d[1]! >> 3},${d[2]! >> 3}`);
+        if (Math.abs(d[0]! - 0xc4) < 6 && Math.abs(d[1]! - 0xa9) < 6 && Math.abs(d[2]! - 0x70) < 6) parchment++;
+        n++;
+      }
+    }
+    return { colours: seen.size, parchment: parchment / n };
+  });
+}
+
+describe('map view', () => {
+  test('without WebGL2 the 2D ground draws the map, warning only on the console', async () => {
+    const page = await openChromium({ noWebGL2: true });
+    const warnings: string[] = [];
+    page.pw!.on('console', (m) => m.type() === 'warning' && warnings.push(m.text()));
+    try {
+      const before = await page.evaluate(() => document.querySelectorAll('canvas').length);
+      expect(before).toBe(0);
+      const s = await startGame(page, 7);
+      expect(s).toEqual({ gpu: false, canvases: 1 });
+      await settle(page);
+      const px = await sample(page);
+      expect(px.colours).toBeGreaterThan(40);
+      expect(px.parchment).toBeLessThan(0.05);
+      const same = await page.evaluate(() => {
+        const { R } = window.SV;
+        const a = R.renderChunk(6, 4, 40).toDataURL();
+        const b = R.renderChunk(6, 4, 40).toDataURL();
+        return { same: a === b, size: a.length };
+      });
+      expect(same.same).toBe(true);
+      expect(same.size).toBeGreaterThan(10000);
+      expect(warnings.some((w) => w.includes('WebGL2'))).toBe(true);
+      expect(page.errors).toEqual([]);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('with WebGL2 the GPU shades chunks, the same every time', async () => {
+    const page = await openChromium();
+    try {
+      const s = await startGame(page, 7);
+      expect(s.gpu).toBe(true);
+      const r = await page.evaluate(() => {
+        const { R } = window.SV;
+        const a = R.renderChunk(7, 5, 20);
+        const b = R.renderChunk(7, 5, 20);
+        const g = a.getContext('2d')!;
+        const d = g.getImageData(0, 0, a.width, a.height).data;
+        const colours = new Set<number>();
+        for (let i = 0; i < d.length; i += 4 * 97) colours.add((d[i]! >> 3) * 1024 + (d[i + 1]! >> 3) * 32 + (d[i + 2]! >> 3));
+        return { same: a.toDataURL() === b.toDataURL(), w: a.width, h: a.height, colours: colours.size, gpu: R.gpuPath() };
+      });
+      expect(r).toMatchObject({ same: true, w: 120, h: 120, gpu: true });
+      expect(r.colours).toBeGreaterThan(20);
+      expect(page.errors).toEqual([]);
+    } finally {
+      await page.close();
+    }
+  });
+});
