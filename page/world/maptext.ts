@@ -79,13 +79,11 @@ export interface MapFigures {
   res: Partial<Record<ResKey, number>>;
 }
 
-/** River direction 1 north, 2 east, 3 south, 4 west as an index offset. */
-const FLOW = (W: number) => [0, -W, 1, W, -1];
-
 export function mapFigures(map: MapRecord): MapFigures {
   const n = map.W * map.H;
   const inflow = new Uint8Array(n);
-  const flow = FLOW(map.W);
+  // River direction 1 north, 2 east, 3 south, 4 west as an index offset.
+  const flow = [0, -map.W, 1, map.W, -1];
   const fig: MapFigures = { land: 0, lakes: 0, hills: 0, mountains: 0, forest: 0, riverTiles: 0, rivers: 0, ruins: 0, res: {} };
   for (let i = 0; i < n; i++) if (map.riv[i]) inflow[i + flow[map.riv[i]!]!] = 1;
   const count: Record<string, number> = {};
