@@ -20,6 +20,21 @@ namespace {
 
 std::unique_ptr<InstanceLock> heldInstance;  // kept until the process ends
 
+// Set when the loop is asked to end before it runs (a signal during the start).
+bool quitEarly = false;
+GtkDialog* fatalBox = nullptr;  // the message box on screen, if any
+
+void endLoop() {
+  if (gtk_main_level() > 0) gtk_main_quit();
+  else quitEarly = true;
+}
+
+gboolean onSignal(gpointer) {
+  if (fatalBox) gtk_dialog_response(fatalBox, GTK_RESPONSE_CLOSE);
+  endLoop();
+  return G_SOURCE_CONTINUE;
+}
+
 bool displayReady() {
   static const bool ready = gtk_init_check(nullptr, nullptr);
   return ready;
@@ -122,8 +137,6 @@ class GtkHost final : public platform::WindowHost {
 
     if (heldInstance && heldInstance->requestFd() >= 0)
       watches_.push_back(g_unix_fd_add(heldInstance->requestFd(), G_IO_IN, onRequest, this));
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-      watches_.push_back(g_unix_signal_add(sig, onSignal, this));
   }
 
   ~GtkHost() override {
@@ -154,7 +167,7 @@ class GtkHost final : public platform::WindowHost {
   }
 
   void run() override {
-    if (!window_ || quitEarly_) return;
+    if (!window_ || quitEarly) return;
     gtk_main();
   }
 
@@ -168,10 +181,7 @@ class GtkHost final : public platform::WindowHost {
         new std::function<void()>(std::move(fn)), [](gpointer f) { delete static_cast<std::function<void()>*>(f); });
   }
 
-  void terminate() override {
-    if (gtk_main_level() > 0) gtk_main_quit();
-    else quitEarly_ = true;
-  }
+  void terminate() override { endLoop(); }
 
   void destroy() override {
     for (guint id : watches_) g_source_remove(id);
@@ -253,18 +263,12 @@ class GtkHost final : public platform::WindowHost {
     return G_SOURCE_CONTINUE;
   }
 
-  static gboolean onSignal(gpointer self) {
-    static_cast<GtkHost*>(self)->terminate();
-    return G_SOURCE_CONTINUE;
-  }
-
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   WebKitUserContentManager* content_ = nullptr;
   std::string url_;
   std::list<std::function<void()>> bindings_;  // stable addresses for the signal handlers
   std::vector<guint> watches_;
-  bool quitEarly_ = false;
 };
 
 }  // namespace
@@ -276,6 +280,8 @@ Instance claimInstance(const std::filesystem::path& gameFolder) {
 }
 
 void prepareProcess() {
+  // Logging out or a plain kill ends the game like closing its window.
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) g_unix_signal_add(sig, onSignal, nullptr);
   g_set_prgname("solvanei");
   g_set_application_name(app::TITLE);
 }
@@ -299,7 +305,9 @@ void showFatal(const std::string& text) {
   GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
                                           text.c_str());
   gtk_window_set_title(GTK_WINDOW(box), app::TITLE);
-  gtk_dialog_run(GTK_DIALOG(box));
+  fatalBox = GTK_DIALOG(box);
+  gtk_dialog_run(fatalBox);
+  fatalBox = nullptr;
   gtk_widget_destroy(box);
 }
 

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The real window under a virtual X display: test pages that quit, keep local
+# storage across starts, switch full screen and back; later starts that hand over;
+# and the game itself with its page, photographed.
+#   xvfb_test.sh <probe program> <game program> <folder for results>
+# The probe is the game's host reading its page from SOLVANEI_TEST_PAGE.
+set -uo pipefail
+
+if [ -z "${SOLVANEI_IN_XVFB:-}" ]; then
+  # Bounded as a whole; xvfb-run -a picks a free display number.
+  exec env SOLVANEI_IN_XVFB=1 timeout 270 \
+    xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" "$0" "$@"
+fi
+
+probe=$1 game=$2 results=$3
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/solvanei-xvfb-XXXXXX")
+export NO_AT_BRIDGE=1  # no accessibility bus to look for
+failures=0
+pids=()
+
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+ok() { echo "ok    $*"; }
+fail() { echo "FAIL  $*"; failures=$((failures + 1)); }
+now_ms() { date +%s%3N; }
+
+# A cache folder whose name a sloppy file URL would break.
+cache="$work/C# Spiele 100% fertig? ü"
+folder="$cache/Solvanei"
+
+page() { cat > "$work/$1.html"; }
+# Runs the probe on a page with a bound on its time; prints nothing, returns its code.
+play() { SOLVANEI_TEST_PAGE="$work/$1.html" XDG_CACHE_HOME="$cache" timeout "${2:-30}" "$probe" 2>>"$work/log"; }
+start_bg() { SOLVANEI_TEST_PAGE="$work/$1.html" XDG_CACHE_HOME="$cache" "$probe" 2>>"$work/log" & }
+# Waits up to 30 s for a file to appear.
+await() { for _ in $(seq 300); do [ -e "$1" ] && return 0; sleep 0.1; done; return 1; }
+
+matchbox-window-manager -use_titlebar yes 2>/dev/null &
+pids+=($!)
+
+# 1. Both functions exist before the page's first script; appQuit ends with 0.
+page quit <<'HTML'
+<!doctype html><html><head><meta charset="utf-8"><script>
+if (typeof window.appQuit === 'function' && typeof window.appFull === 'function') window.appQuit();
+</script></head><body></body></html>
+HTML
+t0=$(now_ms); play quit; rc=$?; t1=$(now_ms)
+[ $rc = 0 ] && ok "appQuit ends the game with 0 (start to exit $((t1 - t0)) ms)" || fail "quit page: exit $rc"
+cmp -s "$work/quit.html" "$folder/spiel.html" && ok "page written byte for byte" || fail "page file differs"
+
+# The page keeps its own file: jumps within it work, leaving it is refused. Were
+# the page replaced, its timer would never fire and the run would time out.
+page stays <<'HTML'
+<!doctype html><meta charset="utf-8"><script>
+location.hash = 'karte';
+if (location.hash === '#karte') {
+  location.href = 'file:///etc/hostname';
+  setTimeout(function () { if (location.hash === '#karte') appQuit(); }, 1500);
+}
+</script>
+HTML
+play stays; rc=$?
+[ $rc = 0 ] && ok "the page may not navigate away" || fail "navigation: exit $rc"
+
+# Sound may start without a key press.
+page sound <<'HTML'
+<!doctype html><meta charset="utf-8"><script>
+var ctx = new AudioContext();
+setInterval(function () { if (ctx.state === 'running') appQuit(); }, 50);
+</script>
+HTML
+play sound; rc=$?
+[ $rc = 0 ] && ok "sound starts without a gesture" || fail "sound: exit $rc"
+
+# 2. Local storage written on one start is read on the next, after the page was rewritten.
+token="gespeichert-$$-$RANDOM"
+page store <<HTML
+<!doctype html><meta charset="utf-8"><script>
+localStorage.setItem('probe', '$token'); appQuit();
+</script>
+HTML
+page check <<HTML
+<!doctype html><meta charset="utf-8"><script>
+/* Another page than the one that saved: only a match quits, anything else times out. */
+if (localStorage.getItem('probe') === '$token') appQuit();
+</script>
+HTML
+play store; rc1=$?; play check; rc2=$?
+[ $rc1 = 0 ] && [ $rc2 = 0 ] && ok "local storage survives a restart" || fail "local storage: exits $rc1, $rc2"
+
+# 3. Full screen covers the whole screen, and the second call brings the frame back.
+page full <<'HTML'
+<!doctype html><meta charset="utf-8"><script>
+var stage = 0;
+function whole() { return innerWidth === screen.width && innerHeight === screen.height; }
+setInterval(function () {
+  if (stage === 0 && document.readyState === 'complete') { stage = 1; appFull(); }
+  else if (stage === 1 && whole()) { stage = 2; appFull(); }
+  else if (stage === 2 && !whole()) { stage = 3; appQuit(); }
+}, 50);
+</script>
+HTML
+play full; rc=$?
+[ $rc = 0 ] && ok "appFull enters full screen and leaves it" || fail "full screen: exit $rc"
+
+# 4. A later start while the game runs hands over and ends at once with 0; the
+#    running game ends with 0 on SIGTERM. A page that never quits shows a failure
+#    as a timeout.
+page stay <<'HTML'
+<!doctype html><meta charset="utf-8"><p>läuft</p>
+HTML
+rm -f "$folder/spiel.html"
+start_bg stay; first=$!; pids+=($first)
+if await "$folder/spiel.html"; then
+  play stay 10; rc=$?
+  [ $rc = 0 ] && ok "a later start hands over with 0" || fail "later start: exit $rc"
+  kill -0 "$first" 2>/dev/null && ok "the first game still runs" || fail "the first game ended"
+  kill -TERM "$first"; wait "$first"; rc=$?
+  [ $rc = 0 ] && ok "SIGTERM ends the game with 0" || fail "SIGTERM: exit $rc"
+else
+  fail "the first game did not write its page"
+fi
+
+# 5. Two starts at the same moment: one keeps running, the other hands over with 0.
+start_bg stay; a=$!; start_bg stay; b=$!; pids+=($a $b)
+ended="" running=""
+for _ in $(seq 100); do
+  if ! kill -0 "$a" 2>/dev/null; then ended=$a running=$b; break; fi
+  if ! kill -0 "$b" 2>/dev/null; then ended=$b running=$a; break; fi
+  sleep 0.1
+done
+if [ -n "$ended" ]; then
+  wait "$ended"; rc=$?
+  sleep 1
+  if [ $rc = 0 ] && kill -0 "$running" 2>/dev/null; then ok "two starts at once: one game"; else fail "two starts: exit $rc"; fi
+  kill -TERM "$running"; wait "$running"
+else
+  fail "two starts at once: both still run"
+fi
+
+# 6. The game itself with its page: it starts, shows its window, and ends on SIGTERM.
+gcache="$work/spiel"
+rm -f "$results/xvfb-shot.png"
+XDG_CACHE_HOME="$gcache" "$game" 2>>"$work/log" & g=$!; pids+=($g)
+if await "$gcache/Solvanei/spiel.html"; then
+  sleep 3  # time to lay out and paint before the picture
+  import -window root "$results/xvfb-shot.png" 2>/dev/null
+  cmp -s "$root/build/spiel.html" "$gcache/Solvanei/spiel.html" && ok "the game writes its own page" \
+    || fail "the game's page file differs from build/spiel.html"
+  kill -0 "$g" 2>/dev/null && ok "the game runs (picture in $results/xvfb-shot.png)" || fail "the game ended early"
+  kill -TERM "$g"; wait "$g"; rc=$?
+  [ $rc = 0 ] && ok "the game ends with 0" || fail "the game: exit $rc"
+else
+  fail "the game did not write its page"
+fi
+
+if [ $failures -gt 0 ]; then
+  echo "--- host messages"; tail -n 40 "$work/log"
+  exit 1
+fi
