@@ -156,6 +156,28 @@ describe('boarding', () => {
     expect(unitsAt(24, 21)).toEqual([u]);
   });
 
+  test('changing ships gives up the slot on the first one', () => {
+    const a = ship('caravel');
+    const b = ship('caravel');
+    const u = addUnit(0, 'colonist', 22, 21);
+    board(u, a);
+    expect(board(u, b)).toBe(true);
+    expect(a.pax).toEqual([]);
+    expect(b.pax).toEqual([u.id]);
+    removeUnit(a);
+    expect(G.units[u.id]).toBe(u);
+  });
+
+  test('a ship cannot board itself, nor a passenger board twice', () => {
+    const s = ship('galleon');
+    expect(board(s, s)).toBe(false);
+    const u = addUnit(0, 'colonist', 22, 21);
+    board(u, s);
+    expect(board(u, s)).toBe(false);
+    expect(s.pax).toEqual([u.id]);
+    expect(holdsUsed(s)).toBe(1);
+  });
+
   test('removing a ship removes its passengers from the game', () => {
     const s = ship();
     const a = addUnit(0, 'colonist', 22, 21);

@@ -6,9 +6,11 @@ import { G, fileUnit } from './state';
 import { reveal, sight } from './tiles';
 import type { Unit } from './types';
 
-// A unit that leaves its carrier leaves the carrier's passenger list too, so that it
-// takes no slot there and is not lost with the carrier later.
-function leaveCarrier(u: Unit): void {
+/**
+ * Takes u off its carrier's passenger list, so that it takes no slot there and is not
+ * lost with the carrier later; nothing for a unit that is not aboard.
+ */
+export function leaveCarrier(u: Unit): void {
   if (!u.in) return;
   const pax = G.units[u.in]?.pax;
   const k = pax ? pax.indexOf(u.id) : -1;

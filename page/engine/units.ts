@@ -1,6 +1,7 @@
 // Creating and removing units, boarding them onto carriers, and counting hold room.
 // Each operation keeps the tile lists of the live game current.
 import { UNITS, type UnitKey } from '../rules/index';
+import { leaveCarrier } from './placing';
 import { G, fileUnit, unfileUnit } from './state';
 import type { NationNo, Unit } from './types';
 
@@ -62,7 +63,10 @@ export function holdFree(u: Unit): number {
 
 /** Puts u aboard ship when there is room; its moves are left as they are. */
 export function board(u: Unit, ship: Unit): boolean {
+  if (u === ship || u.in === ship.id) return false;
   if (holdFree(ship) < (u.t === 'treasure' ? 6 : 1)) return false;
+  // Straight from another carrier: it gives up its slot there.
+  leaveCarrier(u);
   u.in = ship.id;
   u.ord = null;
   u.path = null;
