@@ -29,7 +29,7 @@ describe('pluck', () => {
     expect(Math.abs(a[a.length - 1]!)).toBe(0);
     const quarter = Math.floor(0.25 * RATE);
     const fadeStart = a.length - quarter;
-    expect(Math.abs(a[fadeStart + quarter / 2]!)).toBeLessThanOrEqual(0.5 * peak + 1e-6);
+    expect(Math.abs(a[fadeStart + Math.floor(quarter / 2)]!)).toBeLessThanOrEqual(0.5 * peak + 1e-6);
     const p = RATE / hz(m);
     expect(Math.abs(period(a, 2000, Math.floor(p * 0.8), Math.ceil(p * 1.2)) - p)).toBeLessThan(1.5);
     const b = new Float32Array(a.length);
