@@ -1,6 +1,5 @@
 // npm run map -- --seed N [--type T --mass M --temp X --wet Y] — prints a generated
 // map as text, one character per tile, with its legend and a few figures.
-import { parseArgs } from 'node:util';
 import { LANDTYPES, RES, type LandTypeId } from '../page/rules/index';
 import { ATTEMPT_STEP, generateMap, mapFigures, mapLegend, mapText } from '../page/world/index';
 
@@ -37,22 +36,21 @@ process.stdout.on('error', (e: NodeJS.ErrnoException) => {
   process.exit(0);
 });
 
-let opts;
-try {
-  opts = parseArgs({
-    options: {
-      seed: { type: 'string' },
-      type: { type: 'string' },
-      mass: { type: 'string' },
-      temp: { type: 'string' },
-      wet: { type: 'string' },
-      bare: { type: 'boolean' },
-      help: { type: 'boolean' },
-    },
-    allowNegative: true,
-  }).values;
-} catch (e) {
-  fail((e as Error).message);
+// Written out by hand: negative values such as "--temp -1" must read as values, not options.
+const FLAGS = new Set(['bare', 'help']);
+const VALUES = new Set(['seed', 'type', 'mass', 'temp', 'wet']);
+const opts: Record<string, string | undefined> & { bare?: boolean; help?: boolean } = {};
+const argv = process.argv.slice(2);
+for (let a = 0; a < argv.length; a++) {
+  const m = /^--([a-z]+)(?:=(.*))?$/.exec(argv[a]!);
+  if (!m) fail(`unerwartetes Argument "${argv[a]}"`);
+  const [, name, inline] = m;
+  if (FLAGS.has(name!)) opts[name as 'bare' | 'help'] = true;
+  else if (VALUES.has(name!)) {
+    const value = inline ?? argv[++a];
+    if (value === undefined) fail(`--${name}: Wert fehlt`);
+    opts[name!] = value;
+  } else fail(`unbekannte Option --${name}`);
 }
 if (opts.help) {
   console.log(HELP);
