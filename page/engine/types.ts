@@ -91,7 +91,7 @@ export interface Colony {
   p: Colonist[];
   /** Store per goods index (21 amounts, fractions allowed). */
   s: number[];
-  /** Built level by building family id. */
+  /** Built level by building family id; absent is none. */
   b: Record<string, number>;
   /** Build queue. */
   q: string[];
@@ -187,8 +187,9 @@ export interface NationState {
   met: number[];
   tribe: TribeStanding[];
   king: KingArmy;
-  /** The war of independence once declared. */
+  /** The war of independence once declared: will, start, ally, rec, wave, block. */
   rev: Record<string, unknown> | null;
+  /** 0, or the turn in which the nation became independent. */
   free: number;
   artCost: number;
   /** Political path, index into PATHS. */
@@ -198,6 +199,9 @@ export interface NationState {
   start: Point;
   /** Nations that recognised the rebel, kept here for hostility toward the crown. */
   ally?: NationNo[];
+  /** Mercenary bands hired so far; turn of the declaration (computer nations). */
+  mercs?: number;
+  declT?: number;
   askF?: number;
   warT?: number;
   aidT?: number;
