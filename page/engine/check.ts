@@ -63,7 +63,7 @@ function checkPieces(g: Rec): string | null {
   if (!isRec(g.units)) return 'Einheiten';
   for (const [key, u] of Object.entries(g.units)) {
     if (!isRec(u) || !isInt(u.id) || String(u.id) !== key || u.id >= next) return 'Einheiten';
-    if (!isInt(u.n) || typeof u.t !== 'string' || !(u.t in UNITS) || !isInt(u.x) || !isInt(u.y)) return 'Einheiten';
+    if (!isInt(u.n) || typeof u.t !== 'string' || !Object.hasOwn(UNITS, u.t) || !isInt(u.x) || !isInt(u.y)) return 'Einheiten';
     if (!u.in && !u.eu && !inb(u.x, u.y)) return 'Einheiten';
   }
   const taken = new Set<number>();

@@ -77,6 +77,7 @@ describe('a record that cannot be bound', () => {
     ['no generator', (g) => ({ ...g, rng: {} })],
     ['a unit off the map', (g) => ({ ...g, units: { 90: { id: 90, n: 0, t: 'colonist', x: 60, y: 5 } }, next: 91 })],
     ['a unit of an unknown type', (g) => ({ ...g, units: { 90: { id: 90, n: 0, t: 'dragon', x: 5, y: 5 } }, next: 91 })],
+    ['a unit typed by an inherited name', (g) => ({ ...g, units: { 90: { id: 90, n: 0, t: 'toString', x: 5, y: 5 } }, next: 91 })],
     ['a unit filed under another id', (g) => ({ ...g, units: { 91: { id: 90, n: 0, t: 'colonist', x: 5, y: 5 } }, next: 92 })],
     ['an id not below the next free one', (g) => ({ ...g, next: 1 })],
     ['two settlements on one tile', (g) => ({ ...g, villages: [{ ...g.villages[0]!, x: 0, y: 0 }] })],
