@@ -78,6 +78,15 @@ export function drawCart(ctx: Ctx, stripe: string, treasure: boolean): void {
       ctx.strokeStyle = EDGE;
       ctx.lineWidth = 0.015;
       ctx.stroke();
+      // coin rims on the heap
+      ctx.strokeStyle = 'rgba(120,80,10,.75)';
+      ctx.lineWidth = 0.01;
+      ctx.beginPath();
+      for (const [dx, dy] of [[-0.35, 0.1], [0.3, 0.35], [0, -0.35]] as const) {
+        ctx.moveTo(x + (dx - 0.28) * r, y + dy * r);
+        ctx.quadraticCurveTo(x + dx * r, y + (dy + 0.16) * r, x + (dx + 0.28) * r, y + dy * r);
+      }
+      ctx.stroke();
     }
   } else {
     ctx.beginPath();

@@ -1,16 +1,42 @@
 // The horse in profile, facing right, hooves on the origin, about one unit long and
 // 0.97 tall to the ears; riders are drawn over it by the unit figure.
 import { INK, shade } from './palette';
-import { disc, outlinedLine, polyPath, type Ctx } from './strokes';
+import { disc, polyPath, type Ctx } from './strokes';
 
 const HOOF = '#20140c';
 
-function leg(ctx: Ctx, colour: string, top: [number, number], knee: [number, number], foot: [number, number]): void {
-  outlinedLine(ctx, colour, 0.085, top, [(top[0] + knee[0]) / 2, (top[1] + knee[1]) / 2]);
-  outlinedLine(ctx, colour, 0.05, [(top[0] + knee[0]) / 2, (top[1] + knee[1]) / 2], knee, foot);
-  polyPath(ctx, [[foot[0] - 0.035, foot[1] - 0.012], [foot[0] + 0.03, foot[1] - 0.012], [foot[0] + 0.045, 0], [foot[0] - 0.04, 0]]);
+// A tapering leg through the joints, each with its own width, ending in a hoof.
+function leg(ctx: Ctx, colour: string, joints: readonly (readonly [number, number, number])[]): void {
+  const left: [number, number][] = [];
+  const right: [number, number][] = [];
+  joints.forEach(([x, y, w], i) => {
+    const a = joints[Math.max(0, i - 1)]!;
+    const b = joints[Math.min(joints.length - 1, i + 1)]!;
+    const len = Math.hypot(b[0] - a[0], b[1] - a[1]) || 1;
+    const nx = -(b[1] - a[1]) / len;
+    const ny = (b[0] - a[0]) / len;
+    left.push([x + (nx * w) / 2, y + (ny * w) / 2]);
+    right.push([x - (nx * w) / 2, y - (ny * w) / 2]);
+  });
+  polyPath(ctx, [...left, ...right.reverse()]);
+  ctx.fillStyle = colour;
+  ctx.fill();
+  ctx.strokeStyle = INK;
+  ctx.lineWidth = 0.013;
+  ctx.stroke();
+  const [fx, fy] = joints[joints.length - 1]!;
+  polyPath(ctx, [[fx - 0.03, fy - 0.005], [fx + 0.028, fy - 0.005], [fx + 0.045, 0], [fx - 0.036, 0]]);
   ctx.fillStyle = HOOF;
   ctx.fill();
+  ctx.stroke();
+}
+
+// Forelegs: forearm, knee, cannon, fetlock. Hind legs: gaskin, hock, cannon, fetlock.
+const FORE: readonly (readonly [number, number, number])[] = [[0, -0.46, 0.11], [0, -0.36, 0.075], [0.005, -0.24, 0.05], [0.005, -0.08, 0.04], [0.02, -0.03, 0.045]];
+const HIND: readonly (readonly [number, number, number])[] = [[0, -0.5, 0.14], [-0.02, -0.36, 0.08], [-0.045, -0.25, 0.055], [-0.025, -0.08, 0.04], [-0.01, -0.03, 0.045]];
+
+function placed(joints: readonly (readonly [number, number, number])[], x: number): (readonly [number, number, number])[] {
+  return joints.map(([jx, y, w]) => [jx + x, y, w] as const);
 }
 
 function bodyPath(ctx: Ctx): void {
@@ -39,8 +65,8 @@ export function drawHorse(ctx: Ctx, colour = '#7d5230'): void {
   const dark = shade(colour, -0.62);
   ctx.save();
   ctx.lineJoin = 'round';
-  leg(ctx, far, [0.25, -0.44], [0.29, -0.22], [0.31, -0.035]);
-  leg(ctx, far, [-0.3, -0.46], [-0.36, -0.22], [-0.33, -0.035]);
+  leg(ctx, far, placed(FORE, 0.27));
+  leg(ctx, far, placed(HIND, -0.3));
   // tail
   ctx.beginPath();
   ctx.moveTo(-0.44, -0.62);
@@ -62,8 +88,8 @@ export function drawHorse(ctx: Ctx, colour = '#7d5230'): void {
   ctx.strokeStyle = INK;
   ctx.lineWidth = 0.015;
   ctx.stroke();
-  leg(ctx, colour, [0.19, -0.44], [0.18, -0.22], [0.21, -0.035]);
-  leg(ctx, colour, [-0.36, -0.46], [-0.27, -0.25], [-0.28, -0.035]);
+  leg(ctx, colour, placed(FORE, 0.18));
+  leg(ctx, colour, placed(HIND, -0.37));
   // mane along the crest
   ctx.beginPath();
   ctx.moveTo(0.41, -0.92);

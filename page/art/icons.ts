@@ -33,23 +33,40 @@ function musketPart(x0: number, y0: number, x1: number, y1: number, k0: number, 
   return `M${x0 + (x1 - x0) * k0} ${y0 + (y1 - y0) * k0}L${x0 + (x1 - x0) * k1} ${y0 + (y1 - y0) * k1}`;
 }
 
-// A saw blade along the handle-to-tip axis, teeth on its lower edge.
+// A handsaw from its grip (lower right) to its tip (upper left): straight back, teeth
+// along the lower edge, and an open D-shaped wooden grip.
+const SAW_H: [number, number] = [17.2, 14.6];
+const SAW_U: [number, number] = [-Math.cos(Math.PI / 6), -Math.sin(Math.PI / 6)];
+const SAW_N: [number, number] = [Math.sin(Math.PI / 6), -Math.cos(Math.PI / 6)];
+const SAW_LEN = 16.6;
+
+function sawAt(base: [number, number], u: number, n: number): [number, number] {
+  return [base[0] + SAW_U[0] * u + SAW_N[0] * n, base[1] + SAW_U[1] * u + SAW_N[1] * n];
+}
+
 function sawBlade(): string {
-  const pts: [number, number][] = [[15.5, 15.5], [4.2, 5.8]];
-  for (let k = 0; k <= 9; k++) {
-    const t = k / 9;
-    const x = 3.2 + (17.5 - 3.2) * t;
-    const y = 7.5 + (17.4 - 7.5) * t;
-    pts.push([x + (k % 2 ? 0.9 : 0), y + (k % 2 ? -0.4 : 0.6)]);
+  const pts: [number, number][] = [sawAt(SAW_H, 0, 1), sawAt(SAW_H, SAW_LEN, 0.7)];
+  const teeth = 11;
+  for (let k = 0; k <= teeth; k++) {
+    const t = k / teeth;
+    const width = 1.4 + 3.6 * t;
+    const along = SAW_LEN * (1 - t);
+    pts.push(sawAt(SAW_H, along, -width - (k % 2 ? 0 : 0.9)));
   }
   return poly(...pts);
 }
 
+function sawGrip(): string {
+  const outer = poly(sawAt(SAW_H, 0.6, 1.9), sawAt(SAW_H, -4.4, 1.9), sawAt(SAW_H, -4.4, -5.4), sawAt(SAW_H, 0.6, -5.4));
+  const hole = poly(sawAt(SAW_H, -1.2, -3.8), sawAt(SAW_H, -3, -3.8), sawAt(SAW_H, -3, 0.4), sawAt(SAW_H, -1.2, 0.4));
+  return outer + hole;
+}
+
 export const ICONS: Readonly<Record<string, readonly IconLayer[]>> = Object.freeze({
   food: [
-    L('M12 21.5V9M12 21.5L7.6 10.5M12 21.5L16.4 10.5M12 21.5L9.8 14M12 21.5L14.2 14', undefined, '#8a6420'),
-    L(ell(12, 5.8, 1.9, 4.3) + ell(7.3, 7.6, 4, 1.7, 62) + ell(16.7, 7.6, 4, 1.7, -62), '#e8c65a'),
-    L(rect(12, 16.2, 6.4, 2.2) + ell(9.6, 11, 3, 1.3, 70) + ell(14.4, 11, 3, 1.3, -70), '#dcae3c'),
+    L('M12 22V10M12 22L8.4 11M12 22L15.6 11M12 22L10 16M12 22L14 16M12 2.6V.8M7 3.8L6 2M17 3.8L18 2', undefined, '#8a6420'),
+    L(ell(12, 6.6, 1.7, 4.2) + ell(8, 7.8, 3.9, 1.55, 66) + ell(16, 7.8, 3.9, 1.55, -66), '#e8c65a'),
+    L(rect(12, 16.4, 5.4, 2) + 'M11.3 4.4h1.4M11.3 6.6h1.4M11.3 8.8h1.4', '#dcae3c'),
   ],
   sugar: [
     L('M5 22L8.6 2.6M9.8 22L13.2 3.6', undefined, '#7ba046', 2.6),
@@ -140,9 +157,9 @@ export const ICONS: Readonly<Record<string, readonly IconLayer[]>> = Object.free
     L('M7.8 11.2C9 15.6 15 15.6 16.2 11.2', undefined, '#c0473e', 1.8),
   ],
   tools: [
-    L('M15.2 15.2L20.6 20.6L18.4 22.6L13.2 17.2Z' + capsule(4.5, 21, 10.2, 15.3, 1.5), '#a8743f'),
+    L(sawGrip(), '#a8743f'),
     L(sawBlade(), '#8d989f'),
-    L(poly([10.2, 15.3], [18.6, 6.8], [20.2, 4.2], [19.8, 7.8], [11.4, 16.4]) + 'M5.2 7.4L15 16.2', '#b9c2c8'),
+    L(poly(sawAt(SAW_H, 0, 1), sawAt(SAW_H, SAW_LEN, 0.7), sawAt(SAW_H, SAW_LEN - 0.6, -0.3), sawAt(SAW_H, 0, -0.2)) + circle(...sawAt(SAW_H, -0.2, -0.6), 0.7) + circle(...sawAt(SAW_H, -0.2, -3.4), 0.7), '#b9c2c8'),
   ],
   muskets: [
     L(musketStock(...MUSKET_A) + musketStock(...MUSKET_B), '#8a5427'),

@@ -11,5 +11,5 @@ export { facing, figure, isMounted, isShip, unitFrame, type UnitLook } from './f
 export { church, house } from './buildings';
 export { colonyArt, houseCount, wallLevel, type ColonyLook } from './colony';
 export { villageArt, type VillageLook } from './village';
-export { drawPortrait, portraitLook } from './portrait';
+export { drawPortrait, emblemOf, portraitLook } from './portrait';
 export { iconKey, iconURL, portraitKey, profURL, unitKey, unitURL } from './cache';

@@ -72,14 +72,17 @@ function heldObject(ctx: Ctx, o: PersonOptions, coat2: string): void {
     gradientFill(ctx, coat2, 0.15, 0.25, 0.01);
   } else if (o.shovel) {
     outlinedLine(ctx, WOOD, 0.024, [0.22, -0.02], [0.155, -0.86]);
+    // A broad spade, carried blade up: square shoulders, rounded point.
     ctx.beginPath();
-    ctx.moveTo(0.11, -0.86);
-    ctx.lineTo(0.2, -0.87);
-    ctx.lineTo(0.205, -0.98);
-    ctx.quadraticCurveTo(0.17, -1.06, 0.14, -1.07);
-    ctx.quadraticCurveTo(0.11, -1.04, 0.105, -0.97);
+    ctx.moveTo(0.08, -0.88);
+    ctx.lineTo(0.235, -0.9);
+    ctx.lineTo(0.245, -1.0);
+    ctx.quadraticCurveTo(0.22, -1.1, 0.155, -1.13);
+    ctx.quadraticCurveTo(0.09, -1.09, 0.075, -0.985);
     ctx.closePath();
-    gradientFill(ctx, '#97a2a9', 0.1, 0.2, 0.012);
+    gradientFill(ctx, '#97a2a9', 0.07, 0.25, 0.014);
+    line(ctx, 'rgba(255,255,255,.55)', 0.012, 0.11, -0.91, 0.115, -1.04);
+    outlinedLine(ctx, '#6d767c', 0.03, [0.152, -0.87], [0.16, -0.93]);
   }
 }
 
@@ -184,22 +187,32 @@ function head(ctx: Ctx, o: PersonOptions, skin: string): void {
 
 function hat(ctx: Ctx, o: PersonOptions, coat: string, coat2: string): void {
   if (o.hat === 'tri') {
+    // Seen from the front: two side wings turned up, the front corner over the brow.
     ctx.beginPath();
-    ctx.moveTo(-0.15, -0.835);
-    ctx.quadraticCurveTo(-0.11, -0.99, HEAD_X, -0.975);
-    ctx.quadraticCurveTo(0.09, -0.99, 0.13, -0.835);
-    ctx.quadraticCurveTo(0.05, -0.845, HEAD_X, -0.8);
-    ctx.quadraticCurveTo(-0.07, -0.845, -0.15, -0.835);
+    ctx.moveTo(-0.045, -0.9);
+    ctx.quadraticCurveTo(HEAD_X, -0.985, 0.025, -0.9);
     ctx.closePath();
-    gradientFill(ctx, '#2d2622', -0.15, 0.13, 0.012);
+    gradientFill(ctx, '#2d2622', -0.05, 0.03, 0.012);
     ctx.beginPath();
-    ctx.moveTo(-0.15, -0.835);
-    ctx.quadraticCurveTo(-0.07, -0.845, HEAD_X, -0.8);
-    ctx.quadraticCurveTo(0.05, -0.845, 0.13, -0.835);
+    ctx.moveTo(-0.19, -0.855);
+    ctx.quadraticCurveTo(-0.15, -0.955, -0.075, -0.945);
+    ctx.quadraticCurveTo(-0.035, -0.9, HEAD_X, -0.905);
+    ctx.quadraticCurveTo(0.015, -0.9, 0.055, -0.945);
+    ctx.quadraticCurveTo(0.13, -0.955, 0.17, -0.855);
+    ctx.quadraticCurveTo(0.07, -0.86, HEAD_X, -0.8);
+    ctx.quadraticCurveTo(-0.09, -0.86, -0.19, -0.855);
+    ctx.closePath();
+    gradientFill(ctx, '#2d2622', -0.19, 0.17, 0.012);
+    ctx.beginPath();
+    ctx.moveTo(-0.19, -0.855);
+    ctx.quadraticCurveTo(-0.15, -0.955, -0.075, -0.945);
+    ctx.quadraticCurveTo(-0.035, -0.9, HEAD_X, -0.905);
+    ctx.quadraticCurveTo(0.015, -0.9, 0.055, -0.945);
+    ctx.quadraticCurveTo(0.13, -0.955, 0.17, -0.855);
     ctx.strokeStyle = GOLD;
-    ctx.lineWidth = 0.014;
+    ctx.lineWidth = 0.016;
     ctx.stroke();
-    disc(ctx, 0.07, -0.875, 0.024, o.sash ?? '#f3ead2', INK, 0.008);
+    disc(ctx, -0.1, -0.89, 0.026, o.sash ?? '#f3ead2', INK, 0.008);
   } else if (o.hat === 'wide') {
     ctx.beginPath();
     ctx.moveTo(-0.085, -0.845);

@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { portraitLook } from './portrait';
+import { emblemOf, portraitLook } from './portrait';
 
 describe('portraits', () => {
   test.each([
@@ -15,5 +15,31 @@ describe('portraits', () => {
     ['unheard-of', { coat: '#93714c', hat: 'wide' }],
   ])('%s', (prof, look) => {
     expect(portraitLook(prof)).toEqual(look);
+  });
+});
+
+describe('emblems', () => {
+  test.each([
+    ['farmer', 'food'],
+    ['fish', 'fish'],
+    ['trapper', 'furs'],
+    ['carpenter', 'hammers'],
+    ['statesman', 'bells'],
+    ['preacher', 'crosses'],
+    ['scout', 'horses'],
+    ['pioneer', 'timber'],
+    ['free', null],
+    ['convert', null],
+    ['missionary', null],
+    ['teacher', null],
+    ['toString', null],
+  ])('%s shows %s', (prof, want) => {
+    expect(emblemOf(prof)).toBe(want);
+  });
+
+  test('no two experts look alike: coat, hat and emblem differ somewhere', () => {
+    const experts = ['pioneer', 'soldier', 'scout', 'missionary', 'farmer', 'sugar', 'tobacco', 'cotton', 'trapper', 'lumber', 'ore', 'silver', 'cocoa', 'indigo', 'fish', 'distiller', 'cigarmaker', 'weaver', 'furrier', 'chocolatier', 'tailor', 'goldsmith', 'carpenter', 'smith', 'gunsmith', 'preacher', 'statesman'];
+    const looks = experts.map((p) => JSON.stringify([portraitLook(p), emblemOf(p)]));
+    expect(new Set(looks).size).toBe(experts.length);
   });
 });

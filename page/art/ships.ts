@@ -11,28 +11,35 @@ function mastTop(x: number): number {
   return -1.06 + 0.62 * Math.abs(x - 0.02);
 }
 
+// Low waist between a raised stern castle and forecastle; the keel narrower than the deck.
 function hullPath(ctx: Ctx): void {
   ctx.beginPath();
-  ctx.moveTo(STERN, -0.33);
-  ctx.lineTo(-0.3, -0.31);
-  ctx.quadraticCurveTo(-0.26, -0.23, -0.18, -0.23);
-  ctx.lineTo(0.24, -0.23);
-  ctx.quadraticCurveTo(0.34, -0.24, BOW + 0.02, -0.3);
-  ctx.quadraticCurveTo(BOW - 0.01, -0.1, 0.3, 0.03);
-  ctx.lineTo(-0.34, 0.03);
-  ctx.quadraticCurveTo(-0.42, -0.1, STERN, -0.33);
+  ctx.moveTo(STERN - 0.02, -0.35);
+  ctx.lineTo(-0.27, -0.33);
+  ctx.lineTo(-0.25, -0.25);
+  ctx.lineTo(0.2, -0.24);
+  ctx.lineTo(0.23, -0.29);
+  ctx.lineTo(BOW + 0.03, -0.3);
+  ctx.quadraticCurveTo(BOW - 0.01, -0.1, 0.24, 0.03);
+  ctx.lineTo(-0.3, 0.03);
+  ctx.quadraticCurveTo(-0.41, -0.08, STERN - 0.02, -0.35);
+  ctx.closePath();
+}
+
+function sailPath(ctx: Ctx, x: number, top: number, bottom: number, half: number, topHalf: number, belly: number): void {
+  ctx.beginPath();
+  ctx.moveTo(x - topHalf, top);
+  ctx.lineTo(x + topHalf, top);
+  ctx.quadraticCurveTo(x + half * 1.22, (top + bottom) / 2, x + half, bottom);
+  ctx.quadraticCurveTo(x, bottom + belly, x - half, bottom);
+  ctx.quadraticCurveTo(x - half * 1.22, (top + bottom) / 2, x - topHalf, top);
   ctx.closePath();
 }
 
 function sail(ctx: Ctx, x: number, top: number, bottom: number, half: number, cross: string | null): void {
-  const belly = (bottom - top) * 0.16;
-  ctx.beginPath();
-  ctx.moveTo(x - half, top);
-  ctx.lineTo(x + half, top);
-  ctx.quadraticCurveTo(x + half * 1.16, (top + bottom) / 2, x + half * 1.04, bottom);
-  ctx.quadraticCurveTo(x, bottom + belly, x - half * 1.04, bottom);
-  ctx.quadraticCurveTo(x - half * 1.16, (top + bottom) / 2, x - half, top);
-  ctx.closePath();
+  const belly = (bottom - top) * 0.24;
+  const topHalf = half * 0.86;
+  sailPath(ctx, x, top, bottom, half, topHalf, belly);
   const g = ctx.createLinearGradient(x - half, 0, x + half, 0);
   g.addColorStop(0, '#cdbb92');
   g.addColorStop(0.45, '#f6ecd2');
@@ -40,6 +47,15 @@ function sail(ctx: Ctx, x: number, top: number, bottom: number, half: number, cr
   g.addColorStop(1, '#d2c09a');
   ctx.fillStyle = g;
   ctx.fill();
+  ctx.strokeStyle = 'rgba(120,96,60,.35)';
+  ctx.lineWidth = 0.006;
+  ctx.beginPath();
+  for (const t of [-0.45, 0.45]) {
+    ctx.moveTo(x + t * topHalf, top + 0.01);
+    ctx.quadraticCurveTo(x + t * half * 1.08, (top + bottom) / 2, x + t * half, bottom + belly * 0.55);
+  }
+  ctx.stroke();
+  sailPath(ctx, x, top, bottom, half, topHalf, belly);
   ctx.strokeStyle = 'rgba(50,32,16,.75)';
   ctx.lineWidth = 0.012;
   ctx.stroke();
@@ -49,7 +65,7 @@ function sail(ctx: Ctx, x: number, top: number, bottom: number, half: number, cr
     line(ctx, cross, 0.04, x, cy - arm, x, cy + arm);
     line(ctx, cross, 0.04, x - arm, cy, x + arm, cy);
   }
-  line(ctx, '#5b3a1f', 0.02, x - half * 1.08, top, x + half * 1.08, top);
+  line(ctx, '#5b3a1f', 0.02, x - topHalf * 1.12, top, x + topHalf * 1.12, top);
 }
 
 export function drawShip(ctx: Ctx, stripe: string, s: number, armed: boolean, flag: string): void {
@@ -97,11 +113,11 @@ export function drawShip(ctx: Ctx, stripe: string, s: number, armed: boolean, fl
   ctx.stroke();
   masts.forEach((x, m) => {
     const top = mastTop(x) + 0.05;
-    const step = (-0.3 - top) / sails;
+    const step = (-0.34 - top) / sails;
     for (let k = 0; k < sails; k++) {
-      const half = 0.1 + 0.03 * k + (s > 0.93 ? 0.015 : 0.035);
+      const half = 0.085 + 0.035 * k + (s > 0.93 ? 0.01 : 0.035);
       const cross = armed && s > 0.93 && m === 1 && k === sails - 2 ? flag : null;
-      sail(ctx, x, top + step * k, top + step * (k + 1) - 0.012, half, cross);
+      sail(ctx, x, top + step * k, top + step * (k + 1) - 0.03, half, cross);
     }
   });
   hullPath(ctx);
@@ -129,10 +145,11 @@ export function drawShip(ctx: Ctx, stripe: string, s: number, armed: boolean, fl
   ctx.strokeStyle = '#1f120a';
   ctx.lineWidth = 0.016;
   ctx.stroke();
-  line(ctx, GOLD, 0.012, STERN, -0.33, -0.3, -0.31);
+  line(ctx, GOLD, 0.012, STERN - 0.01, -0.345, -0.27, -0.33);
+  line(ctx, GOLD, 0.012, 0.23, -0.29, BOW + 0.03, -0.3);
   for (let i = 0; i < 3; i++) {
     ctx.fillStyle = WINDOW_LIGHT;
-    ctx.fillRect(-0.405 + i * 0.035, -0.3, 0.022, 0.03);
+    ctx.fillRect(-0.41 + i * 0.04, -0.31, 0.026, 0.035);
   }
   if (armed) {
     for (let x = -0.36; x < BOW - 0.04; x += 0.115) {
