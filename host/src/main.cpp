@@ -37,7 +37,11 @@ int main() {
   });
   host->showMaximized();
   host->navigate(app::fileUrl(page));
-  host->run();
+  const bool shown = host->run(failure);
   host->destroy();
+  if (!shown) {
+    platform::showFatal(failure);
+    return 1;
+  }
   return 0;
 }

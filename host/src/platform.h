@@ -40,8 +40,9 @@ class WindowHost {
   virtual void bind(const std::string& name, std::function<void()> fn) = 0;
   // Loads the page; the web view refuses to leave this URL afterwards.
   virtual void navigate(const std::string& url) = 0;
-  // Runs the message loop until terminate() or until the window is closed.
-  virtual void run() = 0;
+  // Runs the message loop until terminate() or until the window is closed. False
+  // when the web view broke down before the page could show; `failure` says why.
+  virtual bool run(std::string& failure) = 0;
   // Queues `fn`; it runs on the window's thread from within the message loop.
   virtual void dispatch(std::function<void()> fn) = 0;
   virtual void terminate() = 0;

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <list>
+#include <vector>
 
 #include "app.h"
 #include "emblem_cairo.h"
@@ -114,6 +115,8 @@ class GtkHost final : public platform::WindowHost {
                      }),
                      nullptr);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecide), this);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(onLoad), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onWebProcessEnded), this);
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window_), o.title.c_str());
@@ -166,9 +169,11 @@ class GtkHost final : public platform::WindowHost {
     if (view_) webkit_web_view_load_uri(view_, url.c_str());
   }
 
-  void run() override {
-    if (!window_ || quitEarly) return;
-    gtk_main();
+  bool run(std::string& failure) override {
+    if (window_ && !quitEarly) gtk_main();
+    if (!broken_) return true;
+    failure = app::WEBKITGTK_MISSING;
+    return false;
   }
 
   void dispatch(std::function<void()> fn) override {
@@ -243,6 +248,23 @@ class GtkHost final : public platform::WindowHost {
     return TRUE;
   }
 
+  static void onLoad(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    if (event == WEBKIT_LOAD_COMMITTED) static_cast<GtkHost*>(self)->shown_ = true;
+  }
+
+  // The page's process died. Before the page ever showed, the runtime is broken;
+  // afterwards the page is loaded again (it keeps its saves), a few times at most.
+  static void onWebProcessEnded(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self) {
+    auto* host = static_cast<GtkHost*>(self);
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+    if (!host->shown_ || ++host->restarts_ > MAX_RESTARTS) {
+      host->broken_ = true;
+      endLoop();
+      return;
+    }
+    webkit_web_view_load_uri(view, host->url_.c_str());
+  }
+
   static void onMessage(WebKitUserContentManager*, gpointer, gpointer fn) {
     (*static_cast<std::function<void()>*>(fn))();
   }
@@ -269,6 +291,10 @@ class GtkHost final : public platform::WindowHost {
   std::string url_;
   std::list<std::function<void()>> bindings_;  // stable addresses for the signal handlers
   std::vector<guint> watches_;
+  static constexpr int MAX_RESTARTS = 3;
+  bool shown_ = false;   // the page has been committed once
+  bool broken_ = false;  // the web view can't show the page
+  int restarts_ = 0;
 };
 
 }  // namespace

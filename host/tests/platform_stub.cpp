@@ -2,7 +2,8 @@
 // written to standard output, one line each, and the page is played by a script.
 //   SOLVANEI_STUB_PAGE       what the page does once the loop runs, comma-separated:
 //                            full (calls appFull), quit (calls appQuit), close (the player
-//                            closes the window), wait (waits up to 10 s for a later start)
+//                            closes the window), wait (waits up to 10 s for a later start),
+//                            broken (the web view breaks down before the page shows)
 //   SOLVANEI_STUB_NO_WEBVIEW when set, no web view can be made
 #include <poll.h>
 
@@ -45,7 +46,7 @@ class StubHost final : public platform::WindowHost {
   void enterFullScreen() override { log("fullscreen on"); }
   void leaveFullScreen() override { log("fullscreen off"); }
 
-  void run() override {
+  bool run(std::string& failure) override {
     log("run");
     const char* script = std::getenv("SOLVANEI_STUB_PAGE");
     std::istringstream steps(script ? script : "");
@@ -55,6 +56,11 @@ class StubHost final : public platform::WindowHost {
       else if (step == "quit") call("appQuit");
       else if (step == "close") ended_ = true, log("closed");
       else if (step == "wait") waitForLaterStart();
+      else if (step == "broken") {
+        log("broken");
+        failure = app::WEBKITGTK_MISSING;
+        return false;
+      }
       // The loop comes round: queued work runs now, never inside a page's call.
       while (!queue_.empty()) {
         auto fn = std::move(queue_.front());
@@ -63,6 +69,7 @@ class StubHost final : public platform::WindowHost {
       }
     }
     if (!ended_) log("idle");
+    return true;
   }
 
  private:

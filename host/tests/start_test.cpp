@@ -104,6 +104,16 @@ TEST_F(Start, AMissingWebViewIsAFailureWithItsMessage) {
   EXPECT_EQ(countOf(v, "run"), 0);
 }
 
+TEST_F(Start, AWebViewThatBreaksDownBeforeThePageShowsIsAFailure) {
+  const Finished f = play("broken");
+  EXPECT_NE(f.code, 0);
+  const auto v = lines(f.out);
+  ASSERT_GE(v.size(), 3u);
+  EXPECT_EQ(v[v.size() - 3], "broken");
+  EXPECT_EQ(v[v.size() - 2], "destroy");
+  EXPECT_EQ(v.back(), std::string("fatal ") + app::WEBKITGTK_MISSING);
+}
+
 TEST_F(Start, AnUnwritableFolderIsAFailureNamingTheFolder) {
   writeFile(scratch.dir / "datei", "x");
   const fs::path blocked = scratch.dir / "datei";

@@ -37,6 +37,11 @@ page() { cat > "$work/$1.html"; }
 # Runs the probe on a page with a bound on its time; prints nothing, returns its code.
 play() { SOLVANEI_TEST_PAGE="$work/$1.html" XDG_CACHE_HOME="$cache" timeout "${2:-30}" "$probe" 2>>"$work/log"; }
 start_bg() { SOLVANEI_TEST_PAGE="$work/$1.html" XDG_CACHE_HOME="$cache" "$probe" 2>>"$work/log" & }
+# Waits for a process started here to end, killing it after the given seconds (124).
+finish() {
+  for _ in $(seq $(($2 * 10))); do kill -0 "$1" 2>/dev/null || { wait "$1"; return; }; sleep 0.1; done
+  kill -KILL "$1"; wait "$1"; return 124
+}
 # Waits up to 30 s for a file to appear.
 await() { for _ in $(seq 300); do [ -e "$1" ] && return 0; sleep 0.1; done; return 1; }
 
@@ -126,7 +131,31 @@ else
   fail "the first game did not write its page"
 fi
 
-# 5. Two starts at the same moment: one keeps running, the other hands over with 0.
+# 5. A crashed page process is started again with the page, which keeps its saves.
+page reload <<'HTML'
+<!doctype html><meta charset="utf-8"><script>
+var n = Number(localStorage.getItem('ladungen') || 0) + 1;
+localStorage.setItem('ladungen', String(n));
+if (n >= 2) appQuit();
+</script>
+HTML
+ccache="$work/absturz"
+SOLVANEI_TEST_PAGE="$work/reload.html" XDG_CACHE_HOME="$ccache" "$probe" 2>>"$work/log" & r=$!; pids+=($r)
+if await "$ccache/Solvanei/Daten/localstorage/file__0.localstorage"; then
+  sleep 0.5
+  webproc=""
+  for c in $(cat /proc/"$r"/task/*/children 2>/dev/null); do
+    [ "$(cat /proc/"$c"/comm 2>/dev/null)" = WebKitWebProces ] && webproc=$c
+  done
+  if [ -n "$webproc" ]; then kill -KILL "$webproc"; fi
+  finish "$r" 30; rc=$?
+  [ -n "$webproc" ] && [ $rc = 0 ] && ok "the page comes back after its process crashed" \
+    || fail "crash: page process '${webproc}', exit $rc"
+else
+  fail "crash: the page stored nothing"
+fi
+
+# 6. Two starts at the same moment: one keeps running, the other hands over with 0.
 start_bg stay; a=$!; start_bg stay; b=$!; pids+=($a $b)
 ended="" running=""
 for _ in $(seq 100); do
@@ -143,7 +172,7 @@ else
   fail "two starts at once: both still run"
 fi
 
-# 6. The game itself with its page: it starts, shows its window, and ends on SIGTERM.
+# 7. The game itself with its page: it starts, shows its window, and ends on SIGTERM.
 gcache="$work/spiel"
 rm -f "$results/xvfb-shot.png"
 XDG_CACHE_HOME="$gcache" "$game" 2>>"$work/log" & g=$!; pids+=($g)
