@@ -32,8 +32,8 @@ function leg(ctx: Ctx, colour: string, joints: readonly (readonly [number, numbe
 }
 
 // Forelegs: forearm, knee, cannon, fetlock. Hind legs: gaskin, hock, cannon, fetlock.
-const FORE: readonly (readonly [number, number, number])[] = [[0, -0.46, 0.11], [0, -0.36, 0.075], [0.005, -0.24, 0.05], [0.005, -0.08, 0.04], [0.02, -0.03, 0.045]];
-const HIND: readonly (readonly [number, number, number])[] = [[0, -0.5, 0.14], [-0.02, -0.36, 0.08], [-0.045, -0.25, 0.055], [-0.025, -0.08, 0.04], [-0.01, -0.03, 0.045]];
+const FORE: readonly (readonly [number, number, number])[] = [[0, -0.42, 0.12], [0, -0.33, 0.08], [0.005, -0.24, 0.056], [0.005, -0.08, 0.046], [0.02, -0.03, 0.05]];
+const HIND: readonly (readonly [number, number, number])[] = [[0, -0.46, 0.16], [-0.02, -0.35, 0.09], [-0.05, -0.25, 0.06], [-0.03, -0.08, 0.046], [-0.015, -0.03, 0.05]];
 
 function placed(joints: readonly (readonly [number, number, number])[], x: number): (readonly [number, number, number])[] {
   return joints.map(([jx, y, w]) => [jx + x, y, w] as const);
@@ -41,22 +41,22 @@ function placed(joints: readonly (readonly [number, number, number])[], x: numbe
 
 function bodyPath(ctx: Ctx): void {
   ctx.beginPath();
-  ctx.moveTo(0.18, -0.665);
-  ctx.bezierCurveTo(0.05, -0.62, -0.12, -0.61, -0.3, -0.65);
-  ctx.bezierCurveTo(-0.42, -0.67, -0.49, -0.6, -0.47, -0.5);
-  ctx.bezierCurveTo(-0.46, -0.43, -0.42, -0.39, -0.36, -0.38);
-  ctx.bezierCurveTo(-0.2, -0.36, 0.05, -0.36, 0.2, -0.39);
-  ctx.bezierCurveTo(0.29, -0.41, 0.33, -0.47, 0.34, -0.55);
-  ctx.bezierCurveTo(0.36, -0.62, 0.4, -0.68, 0.45, -0.73);
-  ctx.bezierCurveTo(0.5, -0.75, 0.54, -0.72, 0.58, -0.73);
-  ctx.bezierCurveTo(0.61, -0.75, 0.6, -0.8, 0.575, -0.82);
-  ctx.bezierCurveTo(0.54, -0.86, 0.5, -0.9, 0.46, -0.93);
+  ctx.moveTo(0.16, -0.67);
+  ctx.bezierCurveTo(0.02, -0.62, -0.14, -0.61, -0.3, -0.645);
+  ctx.bezierCurveTo(-0.43, -0.67, -0.5, -0.6, -0.48, -0.48);
+  ctx.bezierCurveTo(-0.47, -0.4, -0.43, -0.34, -0.36, -0.33);
+  ctx.bezierCurveTo(-0.2, -0.31, 0.06, -0.31, 0.2, -0.34);
+  ctx.bezierCurveTo(0.3, -0.36, 0.35, -0.43, 0.36, -0.52);
+  ctx.bezierCurveTo(0.37, -0.6, 0.42, -0.68, 0.47, -0.73);
+  ctx.bezierCurveTo(0.52, -0.75, 0.56, -0.72, 0.6, -0.73);
+  ctx.bezierCurveTo(0.63, -0.75, 0.62, -0.8, 0.59, -0.83);
+  ctx.bezierCurveTo(0.55, -0.87, 0.5, -0.91, 0.47, -0.925);
   // ears
-  ctx.lineTo(0.455, -0.97);
-  ctx.lineTo(0.43, -0.935);
-  ctx.lineTo(0.405, -0.965);
-  ctx.lineTo(0.4, -0.92);
-  ctx.bezierCurveTo(0.33, -0.86, 0.26, -0.76, 0.18, -0.665);
+  ctx.lineTo(0.465, -0.975);
+  ctx.lineTo(0.44, -0.94);
+  ctx.lineTo(0.415, -0.97);
+  ctx.lineTo(0.405, -0.925);
+  ctx.bezierCurveTo(0.33, -0.86, 0.25, -0.76, 0.16, -0.67);
   ctx.closePath();
 }
 
@@ -92,25 +92,25 @@ export function drawHorse(ctx: Ctx, colour = '#7d5230'): void {
   leg(ctx, colour, placed(HIND, -0.37));
   // mane along the crest
   ctx.beginPath();
-  ctx.moveTo(0.41, -0.92);
-  ctx.bezierCurveTo(0.34, -0.86, 0.27, -0.77, 0.17, -0.67);
+  ctx.moveTo(0.415, -0.92);
+  ctx.bezierCurveTo(0.34, -0.86, 0.26, -0.77, 0.16, -0.67);
   ctx.lineTo(0.23, -0.66);
-  ctx.bezierCurveTo(0.3, -0.74, 0.37, -0.83, 0.44, -0.89);
+  ctx.bezierCurveTo(0.3, -0.74, 0.37, -0.83, 0.45, -0.89);
   ctx.closePath();
   ctx.fillStyle = dark;
   ctx.fill();
-  disc(ctx, 0.495, -0.855, 0.014, '#160d07');
+  disc(ctx, 0.51, -0.86, 0.015, '#160d07');
   // bridle and reins
   ctx.strokeStyle = '#3b2616';
   ctx.lineWidth = 0.014;
   ctx.lineCap = 'round';
   ctx.beginPath();
-  ctx.moveTo(0.555, -0.755);
-  ctx.lineTo(0.445, -0.82);
-  ctx.lineTo(0.44, -0.91);
-  ctx.moveTo(0.5, -0.8);
-  ctx.lineTo(0.55, -0.83);
-  ctx.moveTo(0.53, -0.76);
+  ctx.moveTo(0.575, -0.76);
+  ctx.lineTo(0.46, -0.82);
+  ctx.lineTo(0.45, -0.91);
+  ctx.moveTo(0.52, -0.8);
+  ctx.lineTo(0.575, -0.835);
+  ctx.moveTo(0.55, -0.76);
   ctx.quadraticCurveTo(0.35, -0.66, 0.14, -0.6);
   ctx.stroke();
   ctx.restore();

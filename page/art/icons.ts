@@ -64,7 +64,7 @@ function sawGrip(): string {
 
 export const ICONS: Readonly<Record<string, readonly IconLayer[]>> = Object.freeze({
   food: [
-    L('M12 22V10M12 22L8.4 11M12 22L15.6 11M12 22L10 16M12 22L14 16M12 2.6V.8M7 3.8L6 2M17 3.8L18 2', undefined, '#8a6420'),
+    L('M12 22.2V10M8.2 22.2L12 16.4L8.4 11M15.8 22.2L12 16.4L15.6 11M10 22.4L12 16.4M14 22.4L12 16.4M12 2.6V.8M7 3.8L6 2M17 3.8L18 2', undefined, '#8a6420'),
     L(ell(12, 6.6, 1.7, 4.2) + ell(8, 7.8, 3.9, 1.55, 66) + ell(16, 7.8, 3.9, 1.55, -66), '#e8c65a'),
     L(rect(12, 16.4, 5.4, 2) + 'M11.3 4.4h1.4M11.3 6.6h1.4M11.3 8.8h1.4', '#dcae3c'),
   ],

@@ -151,6 +151,21 @@ function extras(ctx: Ctx, o: PersonOptions): void {
   }
 }
 
+// Long hair falling down the back, behind the shoulders.
+function longHair(ctx: Ctx): void {
+  ctx.beginPath();
+  ctx.moveTo(HEAD_X - 0.09, -0.82);
+  ctx.quadraticCurveTo(HEAD_X - 0.15, -0.7, HEAD_X - 0.13, -0.52);
+  ctx.lineTo(HEAD_X + 0.13, -0.52);
+  ctx.quadraticCurveTo(HEAD_X + 0.15, -0.7, HEAD_X + 0.09, -0.82);
+  ctx.closePath();
+  ctx.fillStyle = '#1d1613';
+  ctx.fill();
+  ctx.strokeStyle = INK;
+  ctx.lineWidth = 0.01;
+  ctx.stroke();
+}
+
 function head(ctx: Ctx, o: PersonOptions, skin: string): void {
   ctx.beginPath();
   ctx.rect(-0.038, -0.71, 0.052, 0.1);
@@ -158,17 +173,6 @@ function head(ctx: Ctx, o: PersonOptions, skin: string): void {
   ctx.fill();
   const feather = o.hat === 'feather';
   const hair = feather ? '#1d1613' : '#5b3b22';
-  if (feather) {
-    // Long hair falling behind the shoulders.
-    ctx.beginPath();
-    ctx.moveTo(HEAD_X - 0.095, -0.8);
-    ctx.quadraticCurveTo(HEAD_X - 0.13, -0.66, HEAD_X - 0.1, -0.55);
-    ctx.lineTo(HEAD_X + 0.095, -0.55);
-    ctx.quadraticCurveTo(HEAD_X + 0.125, -0.66, HEAD_X + 0.095, -0.8);
-    ctx.closePath();
-    ctx.fillStyle = hair;
-    ctx.fill();
-  }
   disc(ctx, HEAD_X, HEAD_Y - 0.018, 0.1, hair);
   ellipsePath(ctx, HEAD_X, HEAD_Y, 0.078, 0.092);
   const g = ctx.createRadialGradient(HEAD_X - 0.03, HEAD_Y - 0.035, 0.005, HEAD_X - 0.01, HEAD_Y - 0.01, 0.11);
@@ -214,19 +218,27 @@ function hat(ctx: Ctx, o: PersonOptions, coat: string, coat2: string): void {
     ctx.stroke();
     disc(ctx, -0.1, -0.89, 0.026, o.sash ?? '#f3ead2', INK, 0.008);
   } else if (o.hat === 'wide') {
+    ellipsePath(ctx, HEAD_X, -0.845, 0.165, 0.036);
+    gradientFill(ctx, '#7a5733', -0.17, 0.16, 0.012);
     ctx.beginPath();
-    ctx.moveTo(-0.085, -0.845);
-    ctx.lineTo(-0.075, -0.935);
-    ctx.quadraticCurveTo(HEAD_X, -0.965, 0.052, -0.935);
-    ctx.lineTo(0.062, -0.845);
+    ctx.moveTo(-0.085, -0.85);
+    ctx.lineTo(-0.075, -0.94);
+    ctx.quadraticCurveTo(HEAD_X, -0.97, 0.052, -0.94);
+    ctx.lineTo(0.062, -0.85);
+    ctx.quadraticCurveTo(HEAD_X, -0.835, -0.085, -0.85);
     ctx.closePath();
     gradientFill(ctx, '#7a5733', -0.09, 0.07, 0.012);
     ctx.beginPath();
-    ctx.rect(-0.083, -0.878, 0.143, 0.03);
+    ctx.moveTo(-0.083, -0.875);
+    ctx.lineTo(0.06, -0.875);
+    ctx.lineTo(0.062, -0.85);
+    ctx.quadraticCurveTo(HEAD_X, -0.835, -0.085, -0.85);
+    ctx.closePath();
     ctx.fillStyle = coat;
     ctx.fill();
-    ellipsePath(ctx, HEAD_X, -0.845, 0.165, 0.036);
-    gradientFill(ctx, '#7a5733', -0.17, 0.16, 0.012);
+    ctx.strokeStyle = INK;
+    ctx.lineWidth = 0.008;
+    ctx.stroke();
   } else if (o.hat === 'feather') {
     const fans: [number, number][] = [[0.55, 0.14], [0.2, 0.19], [-0.12, 0.2]];
     for (const [a, len] of fans) {
@@ -266,6 +278,7 @@ export function drawPerson(ctx: Ctx, o: PersonOptions): void {
   ctx.lineCap = 'round';
   legs(ctx, o, skin, pants);
   heldObject(ctx, o, coat2);
+  if (o.hat === 'feather') longHair(ctx);
   outlinedLine(ctx, shade(o.coat, -0.28), 0.078, [0.13, -0.6], [0.205, -0.47], [0.185, -0.37]);
   disc(ctx, 0.185, -0.37, 0.036, skin, INK, 0.01);
   torso(ctx, o, o.coat);
