@@ -1,8 +1,8 @@
 import { beforeEach, describe, expect, test } from 'vitest';
-import type { UnitKey } from '../rules/index';
+import { ARCTIC, FOREST, HILL, MOUNTAIN, TERRAIN, type UnitKey } from '../rules/index';
 import { idx } from '../world/index';
 import { testWorld } from './fixture';
-import { maxMoves, stepCost } from './movecost';
+import { STEP_MV, maxMoves, stepCost } from './movecost';
 import { G } from './state';
 import { addUnit } from './units';
 
@@ -44,6 +44,13 @@ describe('stepCost', () => {
     const u = addUnit(0, 'colonist', fx, fy);
     expect(stepCost(u, idx(fx, fy), idx(tx, ty))).toBe(want);
   });
+});
+
+test('every land terrain\'s moves fit the step bits the route search keeps per tile', () => {
+  for (const t of [...TERRAIN, ...FOREST, HILL, MOUNTAIN, ARCTIC]) {
+    expect(t.mv).toBeGreaterThanOrEqual(1);
+    expect(t.mv).toBeLessThanOrEqual(STEP_MV);
+  }
 });
 
 describe('maxMoves', () => {

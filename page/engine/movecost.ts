@@ -14,14 +14,32 @@ export function maxMoves(u: Unit): number {
   return (type.mv + (sea && has(u.n, 'tessaro') ? 1 : 0) + (sea && u.n === 0 ? 1 : 0)) * 3;
 }
 
-const paved = (i: number): boolean => (G.map.road[i] ?? 0) > 0 || colAt(i) !== null;
+// What a tile brings to the price of a step onto or off it, packed into a few bits so
+// that the route search can keep it per tile: its terrain's moves (1–3, the two low
+// bits), water, a road or colony, a river.
+export const STEP_MV = 3;
+export const STEP_SEA = 4;
+export const STEP_PAVED = 8;
+export const STEP_RIVER = 16;
+
+/** The step bits of tile index i. */
+export function stepBits(i: number): number {
+  if (isSea(i)) return STEP_SEA | 1;
+  const m = G.map;
+  const paved = (m.road[i] ?? 0) > 0 || colAt(i) !== null;
+  return (terr(i).mv & STEP_MV) | (paved ? STEP_PAVED : 0) | (m.riv[i] ? STEP_RIVER : 0);
+}
+
+/** The price in thirds of a step between tiles with the step bits from and to. */
+export function stepPrice(from: number, to: number, diagonal: boolean): number {
+  if (to & STEP_SEA) return 3;
+  if (from & to & STEP_PAVED) return 1;
+  if (!diagonal && from & to & STEP_RIVER) return 1;
+  return (to & STEP_MV) * 3;
+}
 
 /** The price in thirds of the step from tile index from to its neighbour to. */
 export function stepCost(_u: Unit, from: number, to: number): number {
-  if (isSea(to)) return 3;
-  if (paved(from) && paved(to)) return 1;
-  const m = G.map;
-  const straight = from % W === to % W || Math.floor(from / W) === Math.floor(to / W);
-  if (straight && m.riv[from] && m.riv[to]) return 1;
-  return terr(to).mv * 3;
+  const diagonal = from % W !== to % W && Math.floor(from / W) !== Math.floor(to / W);
+  return stepPrice(stepBits(from), stepBits(to), diagonal);
 }

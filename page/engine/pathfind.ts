@@ -3,7 +3,7 @@
 // and stamp arrays live as long as the page and only the closed set is new per search.
 import { UNITS } from '../rules/index';
 import { DIRS, H, W, idx, inb } from '../world/index';
-import { stepCost } from './movecost';
+import { stepBits, stepPrice } from './movecost';
 import { G, colAt, unitsAt, vilAt } from './state';
 import type { Unit } from './types';
 
@@ -17,6 +17,11 @@ const cost = new Float32Array(N);
 const parent = new Int32Array(N);
 const stamp = new Int32Array(N);
 let searches = 0;
+// Marks of a tile in the closed set of one search, above its step bits; 0 is not
+// looked at yet.
+const JUDGED = 32;
+const CLOSED = 64;
+const BLOCKED = 128;
 
 // The open list: a binary min-heap of (priority, tile); it grows to the largest size
 // any search has needed and stays there.
@@ -75,9 +80,9 @@ export interface PathOpts {
   fog?: boolean;
 }
 
-/** Whether unit u of nation n may enter tile t (at x, y) on the way to target. */
-function passable(t: number, x: number, y: number, ship: boolean, n: number, target: number): boolean {
-  const w = G.map.w[t] ?? 0;
+/** Whether a unit of nation n may enter tile t (at x, y) on the way to target. */
+function passable(water: readonly number[], t: number, x: number, y: number, ship: boolean, n: number, target: number): boolean {
+  const w = water[t] ?? 0;
   const end = t === target;
   if (ship) {
     if (w === 3) return false;
@@ -93,16 +98,24 @@ function passable(t: number, x: number, y: number, ship: boolean, n: number, tar
   return !first || first.n === n;
 }
 
-/**
- * What the search charges for the step from tile from to its neighbour to: a ship pays
- * a little more onto a sea lane; a land unit's step price is capped so that slow units
- * do not shun rough ground; a diagonal costs a hair more so straight routes win ties.
- */
+// What the search charges for a step: a ship pays a little more onto a sea lane; a land
+// unit pays the step's price capped, so that slow units do not shun rough ground as much
+// as its full price; a diagonal costs a hair more, so that straight routes win ties.
+function price(ship: boolean, cap: number, to: number, fromBits: number, toBits: number, diag: boolean): number {
+  let p: number;
+  if (ship) p = G.map.w[to] === 2 ? 3.05 : 3;
+  else {
+    p = stepPrice(fromBits, toBits, diag);
+    if (p > cap) p = cap;
+  }
+  return diag ? p + 0.01 : p;
+}
+
+/** What the search charges u for the step from tile index from to its neighbour to. */
 export function routeStep(u: Unit, from: number, to: number): number {
   const type = UNITS[u.t];
-  const diag = from % W !== to % W && Math.floor(from / W) !== Math.floor(to / W) ? 0.01 : 0;
-  if (type.sea) return (G.map.w[to] === 2 ? 3.05 : 3) + diag;
-  return Math.min(stepCost(u, from, to), type.mv * 3 + 1) + diag;
+  const diag = from % W !== to % W && Math.floor(from / W) !== Math.floor(to / W);
+  return price(type.sea === 1, type.mv * 3 + 1, to, stepBits(from), stepBits(to), diag);
 }
 
 /**
@@ -116,12 +129,17 @@ export function findPath(u: Unit, x: number, y: number, opts: PathOpts = {}): nu
   const start = idx(u.x, u.y);
   const target = idx(x, y);
   if (start === target) return [];
-  const ship = UNITS[u.t].sea === 1;
-  if (ship && G.map.w[target] === 3) return null;
+  const type = UNITS[u.t];
+  const ship = type.sea === 1;
+  const water = G.map.w;
+  if (ship && water[target] === 3) return null;
+  const cap = type.mv * 3 + 1;
   const limit = opts.limit ?? 4000;
   const hw = ship ? 3 : 1;
+  const n = u.n;
   const now = ++searches;
-  const closed = new Uint8Array(N);
+  // The closed set, which also remembers each tile's passage and step bits.
+  const seen = new Uint8Array(N);
   size = 0;
   cost[start] = 0;
   parent[start] = -1;
@@ -129,8 +147,11 @@ export function findPath(u: Unit, x: number, y: number, opts: PathOpts = {}): nu
   push(Math.max(Math.abs(u.x - x), Math.abs(u.y - y)) * hw, start);
   for (let removals = 0; size > 0 && removals < limit; removals++) {
     const cur = pop();
-    if (closed[cur]) continue;
-    closed[cur] = 1;
+    let here = seen[cur]!;
+    if (here & CLOSED) continue;
+    // Only the start tile is closed before it was judged.
+    if (!(here & JUDGED)) here = JUDGED | stepBits(cur);
+    seen[cur] = here | CLOSED;
     if (cur === target) return route(start, target);
     const cx = cur % W;
     const cy = (cur - cx) / W;
@@ -138,10 +159,17 @@ export function findPath(u: Unit, x: number, y: number, opts: PathOpts = {}): nu
     for (let d = 0; d < 8; d++) {
       const nx = cx + DX[d]!;
       const ny = cy + DY[d]!;
-      if (!inb(nx, ny)) continue;
+      if (nx < 0 || nx >= W || ny < 0 || ny >= H) continue;
       const t = ny * W + nx;
-      if (closed[t] || !passable(t, nx, ny, ship, u.n, target)) continue;
-      const c = Math.fround(base + routeStep(u, cur, t));
+      let mark = seen[t]!;
+      if (mark === 0) {
+        // Passage and step bits do not depend on where the step comes from: judge each tile once.
+        mark = passable(water, t, nx, ny, ship, n, target) ? JUDGED | stepBits(t) : BLOCKED;
+        seen[t] = mark;
+      }
+      if (mark & (CLOSED | BLOCKED)) continue;
+      // Odd directions are the diagonals.
+      const c = Math.fround(base + price(ship, cap, t, here, mark, (d & 1) === 1));
       if (stamp[t] !== now || cost[t]! > c) {
         cost[t] = c;
         parent[t] = cur;
