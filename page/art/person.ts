@@ -112,9 +112,10 @@ function chest(ctx: Ctx, o: PersonOptions, coat: string): void {
   }
   if (o.sash) {
     ctx.lineCap = 'round';
-    line(ctx, shade(o.sash, -0.4), 0.04, -0.13, -0.6, 0.14, -0.3);
+    // Edged in ink so that a gold sash still shows on a gold coat.
+    line(ctx, 'rgba(28,15,8,.75)', 0.045, -0.13, -0.6, 0.14, -0.3);
     line(ctx, o.sash, 0.03, -0.13, -0.6, 0.14, -0.3);
-    line(ctx, shade(o.sash, -0.4), 0.04, 0.13, -0.6, -0.14, -0.3);
+    line(ctx, 'rgba(28,15,8,.75)', 0.045, 0.13, -0.6, -0.14, -0.3);
     line(ctx, o.sash, 0.03, 0.13, -0.6, -0.14, -0.3);
   }
   const by = o.ride ? -0.325 : -0.3;

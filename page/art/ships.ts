@@ -165,8 +165,8 @@ export function drawShip(ctx: Ctx, stripe: string, s: number, armed: boolean, fl
   const sy = mastTop(sx);
   ctx.beginPath();
   ctx.moveTo(sx, sy);
-  ctx.bezierCurveTo(sx - 0.08, sy - 0.04, sx - 0.14, sy + 0.02, sx - 0.24, sy - 0.01);
-  ctx.bezierCurveTo(sx - 0.14, sy + 0.05, sx - 0.08, sy + 0.01, sx, sy + 0.045);
+  ctx.bezierCurveTo(sx - 0.09, sy - 0.05, sx - 0.17, sy + 0.03, sx - 0.3, sy - 0.01);
+  ctx.bezierCurveTo(sx - 0.17, sy + 0.08, sx - 0.09, sy + 0.01, sx, sy + 0.065);
   ctx.closePath();
   ctx.fillStyle = flag;
   ctx.fill();
