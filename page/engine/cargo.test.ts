@@ -192,6 +192,22 @@ describe('boarding', () => {
     expect(unitsAt(21, 21)).toEqual([]);
   });
 
+  test('a removed unit\'s record stays off the map', () => {
+    const u = addUnit(0, 'colonist', 22, 21);
+    removeUnit(u);
+    placeUnit(u, 23, 21);
+    unboard(u, 24, 21);
+    expect(unitsAt(23, 21)).toEqual([]);
+    expect(unitsAt(24, 21)).toEqual([]);
+  });
+
+  test('placing off the map does nothing', () => {
+    const u = addUnit(0, 'colonist', 22, 21);
+    placeUnit(u, 60, 21);
+    expect(u).toMatchObject({ x: 22, y: 21 });
+    expect(unitsAt(22, 21)).toEqual([u]);
+  });
+
   test('removing a passenger frees its slot', () => {
     const s = ship('caravel');
     const a = addUnit(0, 'colonist', 22, 21);

@@ -27,7 +27,8 @@ function putOn(u: Unit, x: number, y: number): void {
 
 /** Moves u to (x, y) at no cost, from wherever it is: another tile, a carrier or Europe. */
 export function placeUnit(u: Unit, x: number, y: number): void {
-  if (!inb(x, y)) return;
+  // A record kept after its unit left the game must not come back onto a tile list.
+  if (u.dead || !inb(x, y)) return;
   leaveCarrier(u);
   u.eu = 0;
   putOn(u, x, y);
@@ -35,7 +36,7 @@ export function placeUnit(u: Unit, x: number, y: number): void {
 
 /** Takes u off its carrier onto (x, y); its moves are the caller's to set. */
 export function unboard(u: Unit, x: number, y: number): void {
-  if (!inb(x, y)) return;
+  if (u.dead || !inb(x, y)) return;
   leaveCarrier(u);
   putOn(u, x, y);
 }
