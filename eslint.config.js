@@ -24,19 +24,36 @@ const deepImport = {
   message: 'Andere Teilsysteme nur über ihre index.ts einbinden.',
 };
 
-function layerRules(sub) {
+// Tests may also reach the engine's hand-made test worlds, which are kept out of its
+// index so that they never ship in the page.
+const deepImportInTests = {
+  regex: '^(\\.\\./)+(?!engine/fixture(\\.ts)?$)(' + SUBSYSTEMS.join('|') + ')/(?!index(\\.ts)?$).+',
+  message: deepImport.message,
+};
+
+function layerPatterns(sub, deep) {
   const forbidden = SUBSYSTEMS.filter((s) => s !== sub && !MAY_IMPORT[sub].includes(s));
-  const patterns = [deepImport];
+  const patterns = [deep];
   if (forbidden.length) {
     patterns.push({
       regex: '^(\\.\\./)+(' + forbidden.join('|') + ')(/.*)?$',
       message: `${sub} darf diese Schicht nicht einbinden (Schichten importieren nur abwärts).`,
     });
   }
-  return {
-    files: [`page/${sub}/**/*.ts`],
-    rules: { 'no-restricted-imports': ['error', { patterns }] },
-  };
+  return patterns;
+}
+
+function layerRules(sub) {
+  return [
+    {
+      files: [`page/${sub}/**/*.ts`],
+      rules: { 'no-restricted-imports': ['error', { patterns: layerPatterns(sub, deepImport) }] },
+    },
+    {
+      files: [`page/${sub}/**/*.test.ts`],
+      rules: { 'no-restricted-imports': ['error', { patterns: layerPatterns(sub, deepImportInTests) }] },
+    },
+  ];
 }
 
 const pureRules = {
@@ -72,6 +89,6 @@ export default tseslint.config(
       '@typescript-eslint/no-non-null-assertion': 'off',
     },
   },
-  ...SUBSYSTEMS.map(layerRules),
+  ...SUBSYSTEMS.flatMap(layerRules),
   pureRules,
 );

@@ -11,7 +11,6 @@ export * from './colonies';
 export * from './crossing';
 export * from './tribes';
 export * from './newgame';
-export * from './fixture';
 export * from './market';
 export * from './relations';
 export * from './movecost';

@@ -1,5 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { generateMap, idx, testWorld } from '../engine/index';
+import { generateMap, idx } from '../engine/index';
+import { testWorld } from '../engine/fixture';
 import { FIELD_H, FIELD_W, coastField, fieldLand, traceCoast } from './coast';
 import { waterDistance } from './sea';
 

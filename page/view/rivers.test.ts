@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { testWorld } from '../engine/index';
+import { testWorld } from '../engine/fixture';
 import { tileHash } from './hash';
 import { buildRiverPaths } from './rivers';
 

@@ -1,5 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { idx, testWorld } from '../engine/index';
+import { idx } from '../engine/index';
+import { testWorld } from '../engine/fixture';
 import { bilinear, waterDistance } from './sea';
 
 describe('water distance', () => {
