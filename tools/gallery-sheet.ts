@@ -100,7 +100,6 @@ async function units(s: Sheet, art: typeof Art, D: typeof Rules): Promise<void> 
     cells.push({ u: { t: 'soldier', n, prof: 'soldier' }, text: 'Veteran' });
     cells.push({ u: { t: 'dragoon', n, prof: 'soldier' }, text: 'Veteranen-Dragoner' });
     cells.push({ u: { t: 'artillery', n, dmg: 1 }, text: 'Artillerie beschädigt' });
-    cells.push({ u: { t: 'frigate', n, dmg: 1 }, text: 'Fregatte beschädigt' });
     await unitRow(s, art, cells, 72, n % 2 ? SEA : GRASS);
   }
   heading(s, 'Alle Einheitentypen groß (144 Pixel)');

@@ -113,7 +113,7 @@ export function drawShip(ctx: Ctx, stripe: string, s: number, armed: boolean, fl
   ctx.stroke();
   masts.forEach((x, m) => {
     const top = mastTop(x) + 0.05;
-    const step = (-0.34 - top) / sails;
+    const step = (-0.27 - top) / sails;
     for (let k = 0; k < sails; k++) {
       const half = 0.085 + 0.035 * k + (s > 0.93 ? 0.01 : 0.035);
       const cross = armed && s > 0.93 && m === 1 && k === sails - 2 ? flag : null;
