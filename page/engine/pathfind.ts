@@ -139,7 +139,7 @@ export function findPath(u: Unit, x: number, y: number, opts: PathOpts = {}): nu
   const n = u.n;
   const now = ++searches;
   // The closed set, which also remembers each tile's passage and step bits.
-  const seen = new Uint8Array(N);
+  const marks = new Uint8Array(N);
   size = 0;
   cost[start] = 0;
   parent[start] = -1;
@@ -147,11 +147,11 @@ export function findPath(u: Unit, x: number, y: number, opts: PathOpts = {}): nu
   push(Math.max(Math.abs(u.x - x), Math.abs(u.y - y)) * hw, start);
   for (let removals = 0; size > 0 && removals < limit; removals++) {
     const cur = pop();
-    let here = seen[cur]!;
+    let here = marks[cur]!;
     if (here & CLOSED) continue;
     // Only the start tile is closed before it was judged.
     if (!(here & JUDGED)) here = JUDGED | stepBits(cur);
-    seen[cur] = here | CLOSED;
+    marks[cur] = here | CLOSED;
     if (cur === target) return route(start, target);
     const cx = cur % W;
     const cy = (cur - cx) / W;
@@ -161,11 +161,11 @@ export function findPath(u: Unit, x: number, y: number, opts: PathOpts = {}): nu
       const ny = cy + DY[d]!;
       if (nx < 0 || nx >= W || ny < 0 || ny >= H) continue;
       const t = ny * W + nx;
-      let mark = seen[t]!;
+      let mark = marks[t]!;
       if (mark === 0) {
         // Passage and step bits do not depend on where the step comes from: judge each tile once.
         mark = passable(water, t, nx, ny, ship, n, target) ? JUDGED | stepBits(t) : BLOCKED;
-        seen[t] = mark;
+        marks[t] = mark;
       }
       if (mark & (CLOSED | BLOCKED)) continue;
       // Odd directions are the diagonals.
