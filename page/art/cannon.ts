@@ -78,15 +78,16 @@ export function drawCart(ctx: Ctx, stripe: string, treasure: boolean): void {
       ctx.strokeStyle = EDGE;
       ctx.lineWidth = 0.015;
       ctx.stroke();
-      // coin rims on the heap
-      ctx.strokeStyle = 'rgba(120,80,10,.75)';
-      ctx.lineWidth = 0.01;
-      ctx.beginPath();
-      for (const [dx, dy] of [[-0.35, 0.1], [0.3, 0.35], [0, -0.35]] as const) {
-        ctx.moveTo(x + (dx - 0.28) * r, y + dy * r);
-        ctx.quadraticCurveTo(x + dx * r, y + (dy + 0.16) * r, x + (dx + 0.28) * r, y + dy * r);
+      // loose coins on the heap, tilted towards the light
+      for (const [dx, dy, a] of [[-0.4, -0.05, 0.3], [0.25, 0.25, -0.2], [0.05, -0.45, 0.1], [-0.15, 0.45, -0.3]] as const) {
+        ctx.beginPath();
+        ctx.ellipse(x + dx * r, y + dy * r, 0.035, 0.02, a, 0, Math.PI * 2);
+        ctx.fillStyle = '#fff0a8';
+        ctx.fill();
+        ctx.strokeStyle = 'rgba(110,70,10,.9)';
+        ctx.lineWidth = 0.008;
+        ctx.stroke();
       }
-      ctx.stroke();
     }
   } else {
     ctx.beginPath();
