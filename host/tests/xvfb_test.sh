@@ -2,7 +2,7 @@
 # The real window under a virtual X display: test pages that quit, keep local
 # storage across starts, switch full screen and back; later starts that hand over;
 # and the game itself with its page, photographed.
-#   xvfb_test.sh <probe program> <game program> <folder for results>
+#   xvfb_test.sh <probe program> <game program> <xwin helper> <folder for results>
 # The probe is the game's host reading its page from SOLVANEI_TEST_PAGE.
 set -uo pipefail
 
@@ -12,7 +12,7 @@ if [ -z "${SOLVANEI_IN_XVFB:-}" ]; then
     xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" "$0" "$@"
 fi
 
-probe=$1 game=$2 results=$3
+probe=$1 game=$2 xwin=$3 results=$4
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/solvanei-xvfb-XXXXXX")
 export NO_AT_BRIDGE=1  # no accessibility bus to look for
@@ -42,6 +42,8 @@ finish() {
   for _ in $(seq $(($2 * 10))); do kill -0 "$1" 2>/dev/null || { wait "$1"; return; }; sleep 0.1; done
   kill -KILL "$1"; wait "$1"; return 124
 }
+# Waits up to 30 s until the game's window is in the given state (Normal, Iconic).
+await_window() { for _ in $(seq 300); do [ "$("$xwin" state)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
 # Waits up to 30 s for a file to appear.
 await() { for _ in $(seq 300); do [ -e "$1" ] && return 0; sleep 0.1; done; return 1; }
 
@@ -113,22 +115,25 @@ HTML
 play full; rc=$?
 [ $rc = 0 ] && ok "appFull enters full screen and leaves it" || fail "full screen: exit $rc"
 
-# 4. A later start while the game runs hands over and ends at once with 0; the
-#    running game ends with 0 on SIGTERM. A page that never quits shows a failure
-#    as a timeout.
+# 4. A later start while the game runs, minimised, brings its window back and ends
+#    at once with 0; the running game ends with 0 on SIGTERM. A page that never
+#    quits shows a wrongly opened second window as a timeout.
 page stay <<'HTML'
 <!doctype html><meta charset="utf-8"><p>läuft</p>
 HTML
-rm -f "$folder/spiel.html"
 start_bg stay; first=$!; pids+=($first)
-if await "$folder/spiel.html"; then
+if await_window Normal; then
+  "$xwin" iconify
+  await_window Iconic || fail "could not minimise the window"
   play stay 10; rc=$?
   [ $rc = 0 ] && ok "a later start hands over with 0" || fail "later start: exit $rc"
+  await_window Normal && ok "the running game's window comes back from minimised" \
+    || fail "the window stayed minimised"
   kill -0 "$first" 2>/dev/null && ok "the first game still runs" || fail "the first game ended"
   kill -TERM "$first"; wait "$first"; rc=$?
   [ $rc = 0 ] && ok "SIGTERM ends the game with 0" || fail "SIGTERM: exit $rc"
 else
-  fail "the first game did not write its page"
+  fail "the first game shows no window"
 fi
 
 # 5. A crashed page process is started again with the page, which keeps its saves.

@@ -1,0 +1,60 @@
+// Test helper for the real-window test: finds the game's top-level window by its
+// title and minimises it or tells its state, as a player's desktop would see it.
+//   xwin iconify   minimise every window titled "Solvanei"
+//   xwin state     print "Iconic", "Normal" or "none" for the first one found
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+long wmState(Display* d, Window w) {
+  const Atom WM_STATE = XInternAtom(d, "WM_STATE", False);
+  Atom type;
+  int format;
+  unsigned long n, after;
+  unsigned char* data = nullptr;
+  long state = -1;
+  if (XGetWindowProperty(d, w, WM_STATE, 0, 2, False, WM_STATE, &type, &format, &n, &after, &data) == Success &&
+      data && n >= 1)
+    state = reinterpret_cast<long*>(data)[0];
+  if (data) XFree(data);
+  return state;
+}
+
+// Client windows (those carrying WM_STATE) titled "Solvanei", anywhere in the tree.
+void find(Display* d, Window w, std::vector<Window>& out) {
+  char* name = nullptr;
+  if (XFetchName(d, w, &name) && name) {
+    if (std::strcmp(name, "Solvanei") == 0 && wmState(d, w) >= 0) out.push_back(w);
+    XFree(name);
+  }
+  Window root, parent, *kids = nullptr;
+  unsigned int n = 0;
+  if (XQueryTree(d, w, &root, &parent, &kids, &n)) {
+    for (unsigned int i = 0; i < n; ++i) find(d, kids[i], out);
+    if (kids) XFree(kids);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Display* d = XOpenDisplay(nullptr);
+  if (!d || argc < 2) return 2;
+  std::vector<Window> windows;
+  find(d, DefaultRootWindow(d), windows);
+  if (std::strcmp(argv[1], "iconify") == 0) {
+    for (Window w : windows) XIconifyWindow(d, w, DefaultScreen(d));
+    XSync(d, False);
+  } else {
+    const long s = windows.empty() ? -1 : wmState(d, windows[0]);
+    std::puts(s == IconicState ? "Iconic" : s == NormalState ? "Normal" : "none");
+  }
+  XCloseDisplay(d);
+  return windows.empty() ? 1 : 0;
+}
