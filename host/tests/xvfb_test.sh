@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real window under a virtual X display: test pages that quit, keep local
-# storage across starts, switch full screen and back; later starts that hand over;
+# The real window under a virtual X display: test pages that quit, stay on their
+# file, start sound, keep local storage across starts and switch full screen; later
+# starts that hand over and bring a minimised window back; a crashed page process;
 # and the game itself with its page, photographed.
 #   xvfb_test.sh <probe program> <game program> <xwin helper> <folder for results>
 # The probe is the game's host reading its page from SOLVANEI_TEST_PAGE.
