@@ -1,13 +1,15 @@
 // Route search on generated maps: median and worst time of 1,000 random land and sea
 // queries at the node limits the game uses, and what one search allocates.
 import { getHeapStatistics } from 'node:v8';
-import { H, W, bind, findPath, makeRng, newGame, type Game, type Unit } from '../../page/engine/index';
+import { H, W, bind, dist, findPath, makeRng, newGame, type Game, type Unit } from '../../page/engine/index';
 import { UNITS, type UnitKey } from '../../page/rules/index';
 import { fmt, median, quantile, timings, worst } from '../measure';
 
 const QUERIES = 1000;
 const SEEDS = [1, 2, 3, 4, 5];
 const LIMITS = [900, 2500, 4000];
+
+const at = (i: number) => ({ x: i % W, y: Math.floor(i / W) });
 
 interface Query {
   u: Unit;
@@ -16,8 +18,9 @@ interface Query {
 }
 
 // Per generated game, units at random places of their element sent to random places
-// of the same element: land to land, open water to open water.
-function queries(sea: boolean): { g: Game; list: Query[] }[] {
+// of the same element: land to land, open water to open water; with near, only to
+// places at most 10 tiles away, as computer units mostly walk.
+function queries(sea: boolean, near = false): { g: Game; list: Query[] }[] {
   const r = makeRng({ s: sea ? 77 : 78 });
   const type: UnitKey = sea ? 'merchantman' : 'colonist';
   return SEEDS.map((seed) => {
@@ -26,7 +29,8 @@ function queries(sea: boolean): { g: Game; list: Query[] }[] {
     for (let i = 0; i < W * H; i++) if (sea ? g.map.w[i] === 1 || g.map.w[i] === 2 : g.map.w[i] === 0) tiles.push(i);
     const list = Array.from({ length: QUERIES / SEEDS.length }, (_, k): Query => {
       const from = r.pick(tiles)!;
-      const to = r.pick(tiles)!;
+      let to = r.pick(tiles)!;
+      while (near && dist(at(from), at(to)) > 10) to = r.pick(tiles)!;
       const u: Unit = {
         id: 1_000_000 + k, n: 0, t: type, x: from % W, y: Math.floor(from / W), mv: UNITS[type].mv * 3,
         prof: 'free', ord: null,
@@ -79,13 +83,14 @@ function typedAllocations(fn: () => void): string {
 export default {
   name: 'wege',
   run() {
-    for (const sea of [false, true]) {
-      const games = queries(sea);
+    const sets: [string, boolean, boolean][] = [['Land', false, false], ['See', true, false], ['Land, nah', false, true]];
+    for (const [label, sea, near] of sets) {
+      const games = queries(sea, near);
       for (const limit of LIMITS) {
         measure(games, limit);
         const { ms, found } = measure(games, limit);
         console.log(
-          `${sea ? 'See ' : 'Land'}, Grenze ${String(limit).padStart(4)}: Median ${fmt(median(ms), 4)} ms, ` +
+          `${label}, Grenze ${limit}: Median ${fmt(median(ms), 4)} ms, ` +
             `90 % ${fmt(quantile(ms, 0.9), 3)} ms, schlechteste ${fmt(worst(ms), 3)} ms, ` +
             `${found} von ${ms.length} Wegen gefunden`,
         );
