@@ -2,7 +2,8 @@
 // missing ones for at most 14 ms per frame; until a chunk is ready, a coarser cached
 // level or the blurred overview picture stands in, so a fast pan or zoom never stalls.
 import { W, H } from '../world/index';
-import { CHUNK_TILES, anyLevel, cachePut, chunkCache, chunkKey, chunkLevel, chunkSize } from './chunks';
+import { ctx2d, makeCanvas } from './canvas';
+import { CHUNK_TILES, anyLevel, cachePut, chunkCache, chunkKey, chunkLevel, chunkSize, type ChunkImage } from './chunks';
 import { cam, pixelRatio, viewH, viewW } from './camera';
 import { renderChunk } from './chunk';
 import { overviewImage } from './terrain';
@@ -18,14 +19,53 @@ export function chunkSpan(offset: number, n: number, extent: number, tiles: numb
   return [Math.max(0, Math.floor(-offset / s)), Math.min(Math.ceil(tiles / CHUNK_TILES) - 1, Math.floor((extent - offset) / s))];
 }
 
-export function drawChunks(g: CanvasRenderingContext2D, ox: number, oy: number, n: number): void {
+// The composed terrain of the last frame: while the camera rests and the chunks it
+// used are still cached, a frame copies it whole instead of scaling every chunk again.
+const layer = {
+  canvas: null as HTMLCanvasElement | null,
+  geometry: '',
+  keys: [] as string[],
+  images: [] as ChunkImage[],
+};
+
+function layerStillValid(geometry: string): boolean {
+  if (!layer.canvas || layer.geometry !== geometry) return false;
+  for (let i = 0; i < layer.keys.length; i++) if (chunkCache.get(layer.keys[i]!) !== layer.images[i]) return false;
+  return true;
+}
+
+/** Frame steps 6 and 7: the parchment background and the visible terrain chunks. */
+export function drawTerrain(g: CanvasRenderingContext2D, ox: number, oy: number, n: number): void {
+  const cw = g.canvas.width;
+  const ch = g.canvas.height;
   const L = chunkLevel();
+  const geometry = `${ox},${oy},${n},${cw},${ch},${L}`;
+  renderedLastFrame = 0;
+  if (!layerStillValid(geometry)) {
+    layer.canvas ??= makeCanvas(cw, ch);
+    const c = layer.canvas;
+    if (c.width !== cw) c.width = cw;
+    if (c.height !== ch) c.height = ch;
+    const lg = ctx2d(c, false);
+    lg.setTransform(1, 0, 0, 1, 0, 0);
+    lg.fillStyle = '#c4a970';
+    lg.fillRect(0, 0, cw, ch);
+    const complete = drawChunks(lg, ox, oy, n, L);
+    layer.geometry = complete ? geometry : '';
+  }
+  g.drawImage(layer.canvas!, 0, 0);
+}
+
+// Returns whether every visible chunk was drawn at the level itself (no stand-ins).
+function drawChunks(g: CanvasRenderingContext2D, ox: number, oy: number, n: number, L: number): boolean {
   g.imageSmoothingEnabled = true;
   g.imageSmoothingQuality = 'high';
   const [c0, c1] = chunkSpan(ox, n, g.canvas.width, W);
   const [r0, r1] = chunkSpan(oy, n, g.canvas.height, H);
   const deadline = performance.now() + RENDER_BUDGET_MS;
-  renderedLastFrame = 0;
+  let complete = true;
+  layer.keys.length = 0;
+  layer.images.length = 0;
   for (let cy = r0; cy <= r1; cy++) {
     for (let cx = c0; cx <= c1; cx++) {
       const key = chunkKey(cx, cy, L);
@@ -36,7 +76,11 @@ export function drawChunks(g: CanvasRenderingContext2D, ox: number, oy: number, 
         cachePut(key, img);
         renderedLastFrame++;
       }
-      if (!img) {
+      if (img) {
+        layer.keys.push(key);
+        layer.images.push(img);
+      } else {
+        complete = false;
         const found = anyLevel(cx, cy);
         if (found) ({ img, level } = found);
       }
@@ -54,6 +98,7 @@ export function drawChunks(g: CanvasRenderingContext2D, ox: number, oy: number, 
       }
     }
   }
+  return complete;
 }
 
 /** How many visible chunks still lack the zoom's own level (0 once the view is complete). */

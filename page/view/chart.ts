@@ -1,6 +1,7 @@
 // The old sea chart's marks over the map: three fans of rhumb lines and two compass
 // roses, drawn in tile coordinates.
 import { H, W } from '../world/index';
+import { drawKept, type Kept } from './canvas';
 
 type Ctx = CanvasRenderingContext2D;
 
@@ -43,7 +44,17 @@ function rose(g: Ctx, cx: number, cy: number): void {
   g.restore();
 }
 
-export function drawChartMarks(g: Ctx, n: number): void {
+const marks: Kept = { canvas: null, key: '' };
+
+/** The marks for the tile transform (scale n, offset ox, oy), kept while the camera rests. */
+export function drawChartMarks(g: Ctx, n: number, ox: number, oy: number): void {
+  drawKept(g, marks, `${n},${ox},${oy}`, (k) => {
+    k.setTransform(n, 0, 0, n, ox, oy);
+    paintChartMarks(k, n);
+  });
+}
+
+function paintChartMarks(g: Ctx, n: number): void {
   g.save();
   g.lineWidth = Math.max(0.012, 1 / n);
   g.strokeStyle = 'rgba(96,62,24,.17)';

@@ -2,7 +2,7 @@
 // and drawing one frame in a fixed order (terrain chunks, shimmer, grid, settlements,
 // cursor, route, units, exploration overlay, chart marks, labels, vignette).
 import { G } from '../engine/index';
-import { drawChunks } from './budget';
+import { drawTerrain } from './budget';
 import { cam, clampCam, glideStep, pixelRatio, resetClock, setScreen, viewH, viewW } from './camera';
 import { drawChartMarks } from './chart';
 import { chunkCache } from './chunks';
@@ -17,7 +17,7 @@ import { gpu, usable } from './warm';
 
 let canvas: HTMLCanvasElement | null = null;
 let ctx: CanvasRenderingContext2D | null = null;
-let shimmer: CanvasPattern | null = null;
+let shimmer: HTMLCanvasElement | null = null;
 let looping = false;
 let listening = false;
 
@@ -59,7 +59,7 @@ export function prepare(target?: HTMLCanvasElement | null, g?: ViewGame): void {
   const gpuOk = usable();
   const t = buildTerrain(played.map);
   if (gpuOk) uploadMap(t);
-  shimmer = ctx!.createPattern(shimmerImage(), 'repeat');
+  shimmer = shimmerImage();
   fog();
   resize();
   resetClock();
@@ -95,9 +95,7 @@ export function frame(time: number): void {
   const cw = g.canvas.width;
   const ch = g.canvas.height;
   g.setTransform(1, 0, 0, 1, 0, 0);
-  g.fillStyle = '#c4a970';
-  g.fillRect(0, 0, cw, ch);
-  drawChunks(g, ox, oy, n);
+  drawTerrain(g, ox, oy, n);
   if (shimmer) drawShimmer(g, shimmer, ox, oy, n, time);
   g.setTransform(n, 0, 0, n, ox, oy);
   const x0 = Math.floor(-ox / n) - 1;
@@ -111,8 +109,8 @@ export function frame(time: number): void {
   drawUnits(g, x0, y0, x1, y1, time);
   view.anim?.draw(g, time);
   drawFog(g);
-  drawChartMarks(g, n);
+  drawChartMarks(g, n, ox, oy);
   g.setTransform(pixelRatio, 0, 0, pixelRatio, 0, 0);
   if (cam.z > 26) drawLabels(g, colonies);
-  drawVignette(g, viewW, viewH);
+  drawVignette(g, viewW, viewH, pixelRatio);
 }

@@ -1,6 +1,7 @@
 // The frame's decorations in tile coordinates: grid lines, the pulsing tile cursor
 // and the dashed route preview; and in CSS pixels the warm vignette over everything.
 import { H, W } from '../world/index';
+import { drawKept, type Kept } from './canvas';
 import { view } from './state';
 
 type Ctx = CanvasRenderingContext2D;
@@ -59,8 +60,18 @@ export function drawRoute(g: Ctx): void {
   g.restore();
 }
 
-/** Warm light from the upper left, darkening towards the window's edges (CSS pixels). */
-export function drawVignette(g: Ctx, w: number, h: number): void {
+const vignette: Kept = { canvas: null, key: '' };
+
+/** Warm light from the upper left, darkening towards the window's edges; painted once
+ *  per window size (w, h in CSS pixels, ratio device pixels per CSS pixel). */
+export function drawVignette(g: Ctx, w: number, h: number, ratio: number): void {
+  drawKept(g, vignette, `${w},${h},${ratio}`, (k) => {
+    k.setTransform(ratio, 0, 0, ratio, 0, 0);
+    paintVignette(k, w, h);
+  });
+}
+
+function paintVignette(g: Ctx, w: number, h: number): void {
   const v = g.createRadialGradient(0.42 * w, 0.3 * h, 0.2 * h, 0.5 * w, 0.5 * h, 0.78 * Math.max(w, h));
   v.addColorStop(0, 'rgba(255,236,180,.10)');
   v.addColorStop(0.55, 'rgba(255,225,160,0)');

@@ -24,15 +24,36 @@ export function shimmerImage(): HTMLCanvasElement {
   return c;
 }
 
-export function drawShimmer(g: CanvasRenderingContext2D, pattern: CanvasPattern, ox: number, oy: number, n: number, time: number): void {
+// The tile resampled to its size on screen (up to 8×), so the frame's pattern fill is a
+// plain copy at whole-pixel offsets: a scaled pattern fill costs several times more.
+const scaled = { source: null as HTMLCanvasElement | null, factor: 0, pattern: null as CanvasPattern | null, size: 256 };
+
+function scaledPattern(g: CanvasRenderingContext2D, source: HTMLCanvasElement, factor: number): { pattern: CanvasPattern; size: number } {
+  if (scaled.source !== source || scaled.factor !== factor || !scaled.pattern) {
+    const size = Math.round(256 * factor);
+    const c = makeCanvas(size, size);
+    const cg = ctx2d(c);
+    cg.imageSmoothingQuality = 'high';
+    cg.drawImage(source, 0, 0, size, size);
+    Object.assign(scaled, { source, factor, pattern: g.createPattern(c, 'repeat'), size });
+  }
+  return { pattern: scaled.pattern!, size: scaled.size };
+}
+
+/** Soft light over the whole canvas; the pattern spans 6.4 tiles and drifts right and down. */
+export function drawShimmer(g: CanvasRenderingContext2D, source: HTMLCanvasElement, ox: number, oy: number, n: number, time: number): void {
+  const f = (n / 64) * 1.6;
+  const { pattern, size } = scaledPattern(g, source, Math.min(8, f));
   g.save();
   g.globalAlpha = 0.34 + 0.12 * Math.sin(time / 2600);
   g.globalCompositeOperation = 'soft-light';
-  const f = (n / 64) * 1.6;
-  const tx = ox + ((time / 90) % 256) * f;
-  const ty = oy + ((time / 210) % 256) * f;
-  g.setTransform(f, 0, 0, f, tx, ty);
+  // The resampled tile repeats every `size` pixels, within half a pixel of 256·f.
+  const k = f > 8 ? (f * 256) / size : 1;
+  const tx = Math.round(ox + ((time / 90) % 256) * f);
+  const ty = Math.round(oy + ((time / 210) % 256) * f);
+  g.setTransform(k, 0, 0, k, tx, ty);
   g.fillStyle = pattern;
-  g.fillRect(-tx / f - 512, -ty / f - 512, g.canvas.width / f + 1024, g.canvas.height / f + 1024);
+  const margin = 2 * size;
+  g.fillRect(-tx / k - margin, -ty / k - margin, g.canvas.width / k + 2 * margin, g.canvas.height / k + 2 * margin);
   g.restore();
 }
