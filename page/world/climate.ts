@@ -17,6 +17,13 @@ export function climateType(lat: number, wet: number): number {
   return wet < 0.36 ? 1 : wet < 0.52 ? 5 : wet < 0.62 ? 4 : wet < 0.72 ? 5 : 7;
 }
 
+/** Relief 0 flat, 1 hill, 2 mountain: scattered bumps off the ridges, else ridges and rough ground. */
+export function relief(ridge: number, rough: number, bumps: number): number {
+  if (ridge <= 0.86 && bumps > 0.74) return bumps > 0.81 && rough > 0.5 ? 2 : 1;
+  if (ridge > 0.925 && rough > 0.44) return 2;
+  return (ridge > 0.86 && rough > 0.52) || rough > 0.7 ? 1 : 0;
+}
+
 export function climate(d: Draft, A: Noise, B: Noise, C: Noise, tempShift: number, wetShift: number): void {
   const wetAdd = wetShift * CLIMATE_SHIFT.wet;
   for (let y = 0; y < H; y++) {
@@ -35,13 +42,9 @@ export function climate(d: Draft, A: Noise, B: Noise, C: Noise, tempShift: numbe
       const ridge = 1 - Math.abs(B(0.07 * x + 9, 0.05 * y + 5, 4) - 0.5) * 2;
       const rough = A(0.23 * x + 70, 0.23 * y, 3);
       const bumps = C(0.55 * x + 31, 0.55 * y + 77, 2);
-      if (ridge <= 0.86 && bumps > 0.74) {
-        d.k[i] = bumps > 0.81 && rough > 0.5 ? 2 : 1;
-      } else if (ridge > 0.925 && rough > 0.44) {
-        d.k[i] = 2;
-      } else if ((ridge > 0.86 && rough > 0.52) || rough > 0.7) {
-        d.k[i] = 1;
-      } else {
+      d.k[i] = relief(ridge, rough, bumps);
+      if (d.k[i] === 0) {
+        // Forest follows the land's own wetness; the setting adds its own smaller step.
         const growth = C(0.17 * x + 8, 0.17 * y + 90, 3) + (wet - wetAdd - 0.5) * 0.35 + wetShift * CLIMATE_SHIFT.forest;
         d.f[i] = growth > 0.49 ? 1 : 0;
       }
