@@ -1,5 +1,7 @@
 import { describe, expect, test } from 'vitest';
-import { GI, GOODS, NG } from './goods';
+import { GI, GOODS, NG, PRICE_SLOWDOWN } from './goods';
+import { JI, JOBS } from './professions';
+import { FISHING, RES } from './terrain';
 
 const int = (v: number): boolean => Number.isInteger(v);
 
@@ -38,5 +40,15 @@ describe('goods market numbers', () => {
   test('only the goods colonies buy from Europe sink over time', () => {
     const sinking = GOODS.filter((g) => g.e[6] > 0).map((g) => g.id);
     expect(sinking).toEqual(['trade', 'tools', 'muskets']);
+  });
+});
+
+describe('market and yield constants', () => {
+  test('selling moves a price 1.6 times more slowly than its step', () => {
+    expect(PRICE_SLOWDOWN).toBe(1.6);
+  });
+
+  test('fishing is the position after the ten land yields, for the fisher and the fishing ground', () => {
+    expect([FISHING, RES.fish.g, JOBS[JI.fish]!.raw]).toEqual([10, 10, 10]);
   });
 });

@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { NATIONS } from './nations';
-import { TRIBE_GOALS, TRIBES, VILLAGE_NAME } from './tribes';
+import { DUTCH_SELL, ENGLAND_SEA, FRANCE_FURS, FRANCE_TRADE, NATIONS, SPAIN_NATIONS, SPAIN_VILLAGE } from './nations';
+import { CAPITAL_NAME, LOOT_CAPITAL, LOOT_SWING, TRIBE_GOALS, TRIBES, VILLAGE_NAME } from './tribes';
 
 const HEX = /^#[0-9a-f]{6}$/;
 
@@ -22,6 +22,19 @@ describe('nations', () => {
     expect(NATIONS.map((n) => n.king)).toEqual([
       'Krone von England', 'Krone von Frankreich', 'Krone von Spanien', 'Haus Oranien',
     ]);
+  });
+
+  // The start screen promises what the rules apply: each bonus text names its own constant.
+  test.each([
+    ['ENGLAND_SEA', 0, ENGLAND_SEA, 15, 'kämpfen {v} % stärker'],
+    ['FRANCE_TRADE', 1, FRANCE_TRADE, 30, 'zahlen {v} % mehr'],
+    ['FRANCE_FURS', 1, FRANCE_FURS, 50, '{v} % mehr Pelze'],
+    ['SPAIN_VILLAGE', 2, SPAIN_VILLAGE, 50, '{v} % Angriff gegen Indianerdörfer'],
+    ['SPAIN_NATIONS', 2, SPAIN_NATIONS, 15, '{v} % Kampfbonus'],
+    ['DUTCH_SELL', 3, DUTCH_SELL, 15, '{v} % Aufschlag'],
+  ] as const)('%s of nation %i is %i %%, as its bonus text says', (_name, nation, value, expected, phrase) => {
+    expect(value).toBe(expected);
+    expect(NATIONS[nation]!.bonus).toContain(phrase.replace('{v}', String(value)));
   });
 
   test('main colours tell the nations apart', () => {
@@ -50,6 +63,10 @@ describe('tribes', () => {
   test('settlement words by technology level', () => {
     expect(VILLAGE_NAME).toEqual(['Lager', 'Dorf', 'Stadt', 'Stadt']);
     expect(TRIBES.every((t) => VILLAGE_NAME[t.tech] !== undefined)).toBe(true);
+  });
+
+  test('loot swings by a tenth either way, a capital yields double and is called so', () => {
+    expect([LOOT_SWING, LOOT_CAPITAL, CAPITAL_NAME]).toEqual([0.1, 2, 'Hauptort']);
   });
 
   test('distinct colours for the tribes and the nations', () => {

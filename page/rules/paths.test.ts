@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { FATHERS } from './fathers';
-import { PATHS, SYN_LEN, synText, synVal } from './paths';
+import { MERC_TRADE, PATHS, SYN, SYN_LEN, synText, synVal } from './paths';
 
 describe('political paths', () => {
   test.each([
@@ -22,6 +22,12 @@ describe('political paths', () => {
     expect(synText(PATHS[0]!)).toBe('je Gründervater dieses Wegs 9 % bessere Verkaufspreise und 10 % billigere Söldner');
     expect(synText(PATHS[3]!, 0.45)).toBe('je Gründervater dieses Wegs 0,6 % mehr Freiheitsglocken');
     expect(synText(PATHS[2]!, 0.45)).toBe('je Gründervater dieses Wegs 6,5 % Kampfbonus');
+  });
+
+  test('the long game is the plain synergy set; mercenaries are 10 % cheaper per trade father, as its phrase says', () => {
+    expect(SYN).toBe(SYN_LEN.lang);
+    expect(MERC_TRADE).toBe(10);
+    expect(PATHS[0]!.syn).toContain(`${MERC_TRADE} % billigere Söldner`);
   });
 
   test('path colours are display colours', () => {
