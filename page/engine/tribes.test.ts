@@ -27,6 +27,23 @@ describe('addVillage', () => {
     expect(addVillage(2, 1, 1, false).skill).toBe(skill);
   });
 
+  // The same plains tile with a mountain to the east: ore 0.8 + 4 × 0.8 = 4, silver 1 × 2,
+  // fish 7 × 0.6 = 4.2; 15.6 in all, so each band below belongs to one skill only.
+  test.each([
+    [3.05, 4.55, 'cotton'],
+    [4.65, 8.55, 'ore'],
+    [8.65, 10.55, 'silver'],
+    [10.65, 11.35, 'indigo'],
+    [11.45, 15.6, 'fish'],
+  ])('beside a mountain a draw of %f to %f of 15.6 teaches %s', (lo, hi, skill) => {
+    testWorld(`
+      ~~~~
+      ~.^~
+      ~~~~`);
+    G.rng.s = stateForDraw(lo / 15.6, hi / 15.6);
+    expect(addVillage(2, 1, 1, false).skill).toBe(skill);
+  });
+
   test.each([
     ['an Inca capital', 0, true, 12],
     ['an Inca village', 0, false, 9],
