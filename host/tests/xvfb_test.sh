@@ -185,8 +185,9 @@ XDG_CACHE_HOME="$gcache" "$game" 2>>"$work/log" & g=$!; pids+=($g)
 if await "$gcache/Solvanei/spiel.html"; then
   sleep 3  # time to lay out and paint before the picture
   import -window root "$results/xvfb-shot.png" 2>/dev/null
-  cmp -s "$root/build/spiel.html" "$gcache/Solvanei/spiel.html" && ok "the game writes its own page" \
-    || fail "the game's page file differs from build/spiel.html"
+  if cmp -s "$root/build/spiel.html" "$gcache/Solvanei/spiel.html"; then ok "the game writes its own page"
+  elif [ "$root/build/spiel.html" -nt "$game" ]; then fail "build/spiel.html is newer than the game: build the host again"
+  else fail "the game's page file differs from build/spiel.html"; fi
   kill -0 "$g" 2>/dev/null && ok "the game runs (picture in $results/xvfb-shot.png)" || fail "the game ended early"
   kill -TERM "$g"; wait "$g"; rc=$?
   [ $rc = 0 ] && ok "the game ends with 0" || fail "the game: exit $rc"
