@@ -7,6 +7,7 @@ import {
   UNITS, VILLAGE_NAME, WETS, type LandTypeId,
 } from '../page/rules/index';
 import { cargoUnits, mapLegend, mapText, newGame, nUnits, type Setup, type Unit } from '../page/engine/index';
+import { colonyDemo } from './colony-demo';
 
 // One mark per tribe, letters the map's own symbols leave free.
 const TRIBE_MARK = 'ABCDFHIJ';
@@ -29,6 +30,10 @@ Nation und die Dörfer jedes Stammes mit ihrem Wissen und ihren Wünschen.
   --len L     Spieldauer: ${list(LENGTHS)}; Vorgabe 2
   --name T    Titel des Spielers; Vorgabe Vizekönig
   --json      statt der Übersicht den Spielstand als JSON
+  --colony-demo T  die erste Nation gründet an ihrer Landestelle eine Kolonie, der
+              Verwalter setzt die Siedler ein; druckt T Runden lang Lager, Arbeit,
+              Erzeugung und Bau
+  --colonists K    bei --colony-demo K freie Siedler mehr; Vorgabe 0
   --help      diese Hilfe`;
 
 function fail(text: string): never {
@@ -52,7 +57,7 @@ let opts;
 try {
   opts = parseArgs({
     options: Object.fromEntries([
-      ...['seed', 'type', 'mass', 'temp', 'wet', 'human', 'slot', 'diff', 'len', 'name'].map((k) => [k, { type: 'string' }]),
+      ...['seed', 'type', 'mass', 'temp', 'wet', 'human', 'slot', 'diff', 'len', 'name', 'colony-demo', 'colonists'].map((k) => [k, { type: 'string' }]),
       ['json', { type: 'boolean' }],
       ['help', { type: 'boolean' }],
     ]) as Record<string, { type: 'string' | 'boolean' }>,
@@ -82,6 +87,11 @@ const setup: Setup = {
 };
 
 const g = newGame(setup);
+const demoTurns = int('colony-demo', str('colony-demo'), 0, 10000);
+if (demoTurns !== undefined) {
+  console.log(colonyDemo(g, demoTurns, int('colonists', str('colonists'), 0, 31) ?? 0).join('\n'));
+  process.exit(0);
+}
 if (opts.json) {
   console.log(JSON.stringify(g));
   process.exit(0);
