@@ -100,6 +100,35 @@ describe('setup choices', () => {
   });
 });
 
+describe('the record as a game begins', () => {
+  test('the game, its nations and its id sequence start where a new game starts', () => {
+    const g = newGame({ seed: 8, human: 2, diff: 1, len: 1 });
+    const { map: _map, nations, units, villages, tribes: _tribes, ...head } = g;
+    expect(head).toStrictEqual({
+      v: 1, seed: 8, rng: head.rng, year: 1492, season: 0, turn: 0, human: 2, diff: 1, pace: 0.7,
+      colonies: [], next: villages.length + 13, news: [], over: null, name: 'Vizekönig',
+    });
+    expect(Object.keys(g)).not.toContain('shown');
+    for (const nation of nations) {
+      const { price: _p, seen: _s, pool, path, start: _st, ...rest } = nation;
+      expect(rest).toStrictEqual({
+        i: rest.i, gold: 1000, tax: 0, fathers: [], bells: 0, crosses: 0, pending: null, boycott: {},
+        traffic: Array(21).fill(0), sold: Array(21).fill(0), rel: [0, 0, 0, 0], met: [0, 0, 0, 0],
+        tribe: Array.from({ length: 8 }, () => ({ met: 0, anger: 0, treaty: 0, ally: 0, war: 0 })),
+        king: { inf: 12, cav: 6, art: 6, ships: 4, next: 24 }, rev: null, free: 0, artCost: 500, recruitN: 0, quest: null,
+      });
+      expect(pool).toHaveLength(3);
+      expect(Number.isInteger(path) && path >= 0 && path <= 4).toBe(true);
+    }
+    expect(nations.map((n) => n.i)).toEqual([0, 1, 2, 3]);
+    // Villages and units share one sequence: the villages first, then each nation's ship, pioneer and soldier.
+    expect(villages.map((v) => v.id)).toEqual(villages.map((_, k) => k + 1));
+    expect(Object.keys(units).map(Number)).toEqual(Array.from({ length: 12 }, (_, k) => villages.length + 1 + k));
+    expect(Object.values(units).map((u) => u.n)).toEqual([0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3]);
+    for (const v of villages) expect(v).toMatchObject({ arms: 0, horses: 0, mission: null, taught: 0, visited: 0 });
+  });
+});
+
 describe('what each nation starts with', () => {
   test.each([1, 2, 3])('seed %i: a merchantman carrying a pioneer and a veteran, and the square around seen', (seed) => {
     const g = newGame({ seed });
