@@ -12,12 +12,13 @@ import {
   drawGroundMarks, drawHill, drawMountain, drawPloughedField, drawResourceBadge, drawRoads, drawRuin,
   drawWaves, nearRoad, treeSprite,
 } from './sprites';
-import { grainImage, terrain, type Terrain } from './terrain';
+import type { TerrainMap } from './maprecord';
+import { grainImage, terrain } from './terrain';
 import { ground2D } from './terrain-2d';
 import { renderTerrainGL } from './terrain-gl';
 import { gpu } from './warm';
 
-interface Sprite {
+export interface Sprite {
   key: number;
   kind: 'tree' | 'mountain' | 'hill' | 'ruin';
   x: number;
@@ -29,8 +30,9 @@ interface Sprite {
 const near = (ax: number, ay: number, bx: number, by: number, r: number): boolean => Math.hypot(ax - bx, ay - by) < r;
 
 /** The sprites standing on the tiles x0…x1, y0…y1, unsorted. */
-export function collectSprites(t: Terrain, x0: number, y0: number, x1: number, y1: number, shaded: boolean): Sprite[] {
-  const m = t.map;
+export function collectSprites(
+  m: TerrainMap, field: Float32Array, x0: number, y0: number, x1: number, y1: number, shaded: boolean,
+): Sprite[] {
   const { all: settled } = game ? settlementTiles(game) : { all: new Set<number>() };
   const out: Sprite[] = [];
   for (let y = y0; y <= y1; y++) {
@@ -58,7 +60,7 @@ export function collectSprites(t: Terrain, x0: number, y0: number, x1: number, y
           for (let s = 0; s < n; s++) {
             const tx = x + 0.12 + 0.25 * (s % 4) + 0.1 * (Math.floor(s / 4) % 2) + 0.2 * (tileHash(x, y, s) - 0.5);
             const ty = y + 0.22 + (desert ? 0.8 * tileHash(x, y, s + 60) : 0.24 * Math.floor(s / 4)) + 0.14 * (tileHash(x, y, s + 20) - 0.5);
-            if (!fieldLand(t.field, tx, ty)) continue;
+            if (!fieldLand(field, tx, ty)) continue;
             if (settled.has(i) && near(tx, ty, x + 0.5, y + 0.55, 0.52)) continue;
             if (m.res[i] && near(tx, ty, x + 0.76, y + 0.3, 0.26)) continue;
             if (m.road[i] && nearRoad(x, y, tx, ty - 0.16, 0.26)) continue;
@@ -116,7 +118,7 @@ export function renderChunk(cx: number, cy: number, T: number): HTMLCanvasElemen
       drawGroundMarks(g, x, y);
     }
   }
-  const sprites = collectSprites(t, x0, y0, x1, y1, !!shaded);
+  const sprites = collectSprites(m, t.field, x0, y0, x1, y1, !!shaded);
   sprites.sort((a, b) => a.key - b.key);
   for (const s of sprites) drawSprite(g, s, T);
   drawRoads(g, x0, y0, x1, y1, true);

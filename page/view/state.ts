@@ -1,5 +1,6 @@
 // The shared view state: what the controller and the interface tell the frame to show
 // besides the world itself (selection, inspected tile, route, grid, glides, animation).
+import type { Unit } from '../engine/index';
 
 export interface Glide {
   pts: [number, number][];
@@ -9,7 +10,7 @@ export interface Glide {
 
 export interface ViewState {
   /** The selected unit, drawn with a pulsing ring on top of its stack. */
-  sel: { id: number; x: number; y: number } | null;
+  sel: Unit | null;
   /** The inspected tile, drawn with a pulsing frame. */
   cur: { x: number; y: number } | null;
   /** Route preview; the first point is the unit's own tile. */
