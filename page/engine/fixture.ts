@@ -1,6 +1,7 @@
 // Small hand-made worlds for tests: a map drawn as lines of characters, the rest of the
 // 60 × 72 map open ocean, and every other field of the game at its start value.
 // The letters are those of the map's text view (mapText), so a printed map can be pasted.
+// Tests import this file directly; it stays out of the engine's index so it never ships.
 //
 //   ~ ocean   = sea lane   - lake   # arctic   ^ mountain   n hill
 //   t w e p g s m u   open land of climate type 0–7 (e plains), upper case the same with forest
