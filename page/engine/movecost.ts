@@ -18,9 +18,9 @@ export function maxMoves(u: Unit): number {
 // that the route search can keep it per tile: its terrain's moves (1–3, the two low
 // bits), water, a road or colony, a river.
 export const STEP_MV = 3;
-export const STEP_SEA = 4;
-export const STEP_PAVED = 8;
-export const STEP_RIVER = 16;
+const STEP_SEA = 4;
+const STEP_PAVED = 8;
+const STEP_RIVER = 16;
 
 /** The step bits of tile index i. */
 export function stepBits(i: number): number {
