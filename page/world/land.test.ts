@@ -79,6 +79,19 @@ describe('smoothLand', () => {
     expect(landCount(d.land)).toBe(8 + filled);
   });
 
+  // A 3 × 3 block at (9, 9)–(11, 11) with some tiles taken out.
+  test.each([
+    ['a hole with seven land neighbours fills', [[10, 10], [11, 11]], 8],
+    ['a hole with six land neighbours stays', [[10, 10], [9, 9], [11, 11]], 6],
+    ['land with two land neighbours stays', [[11, 9], [10, 10], [11, 10], [9, 11], [10, 11], [11, 11]], 3],
+  ] as const)('%s', (_name, holes, count) => {
+    const d = makeDraft();
+    for (let y = 9; y <= 11; y++) for (let x = 9; x <= 11; x++) d.land[idx(x, y)] = 1;
+    for (const [x, y] of holes) d.land[idx(x, y)] = 0;
+    smoothLand(d, 'continent');
+    expect(landCount(d.land)).toBe(count);
+  });
+
   test('the outer ring is left alone', () => {
     const d = makeDraft();
     d.land[idx(0, 10)] = 1;

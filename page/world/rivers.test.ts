@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { makeDraft, N } from './draft';
 import { idx } from './grid';
-import { makeRng } from './random';
+import { makeRng, type Rng } from './random';
 import { riverCount, rivers, waterDistance } from './rivers';
 
 /** Land on the rectangle (x0, y0)–(x1, y1), water elsewhere, distances filled in. */
@@ -60,17 +60,54 @@ describe('rivers', () => {
     expect(d.riv.reduce((a, b) => a + (b ? 1 : 0), 0)).toBe(4);
   });
 
-  test('flat land inland springs rarely, by one draw per tile', () => {
-    const d = block(5, 5, 50, 60);
-    const state = { s: 12 };
-    rivers(d, makeRng(state), 2, 0);
+  /** One hill spring at the start of a row of falling distances, all else far from water. */
+  function channel(row: [x: number, dist: number][]) {
+    const d = makeDraft();
+    d.dist.fill(1000);
+    for (const [x, v] of row) d.dist[idx(x, 10)] = v;
+    d.land[idx(row[0]![0], 10)] = 1;
+    d.k[idx(row[0]![0], 10)] = 1;
+    rivers(d, makeRng({ s: 4 }), 0, 0);
+    return (x: number) => d.riv[idx(x, 10)];
+  }
+
+  test('a river ends after 40 tiles', () => {
+    const riv = channel(Array.from({ length: 50 }, (_, k) => [54 - k, 50 - k] as [number, number]));
+    expect(Array.from({ length: 50 }, (_, k) => riv(54 - k))).toEqual([...new Array(40).fill(4), ...new Array(10).fill(0)]);
+  });
+
+  test('a last tile with nowhere lower to go flows north', () => {
+    const riv = channel([[20, 7], [21, 6], [22, 5]]);
+    expect([riv(20), riv(21), riv(22), riv(23)]).toEqual([2, 2, 1, 0]);
+  });
+
+  test('flat land inland springs by one draw per tile, below 0.03; high ground without a draw', () => {
+    const d = block(10, 10, 40, 30);
+    d.k[idx(20, 20)] = 1;
+    d.k[idx(30, 15)] = 2;
+    // Plain draws are the spring draws; the shuffle and the steps use the attached operations.
+    const base = makeRng({ s: 12 });
+    const seen: number[] = [];
+    const g = Object.assign(() => {
+      const v = base();
+      seen.push(v);
+      return v;
+    }, { int: base.int, pick: base.pick, shuffle: base.shuffle, state: base.state }) as Rng;
+    rivers(d, g, 2, 0);
+    let flatInland = 0;
+    for (let i = 0; i < N; i++) if (d.land[i] && d.dist[i]! >= 3 && !d.k[i]) flatInland++;
+    expect(seen).toHaveLength(flatInland);
+    const springs = seen.filter((v) => v < 0.03).length + 2;
     let heads = 0;
     for (let i = 0; i < N; i++) {
       if (!d.riv[i]) continue;
       const fed = [i - 60, i + 1, i + 60, i - 1].some((n, k) => d.riv[n] === [3, 4, 1, 2][k]!);
       if (!fed) heads++;
     }
-    expect(heads).toBeGreaterThan(5);
-    expect(heads).toBeLessThanOrEqual(42);
+    // Fewer springs than the 42 rivers a large mass may have: each spring is a river head
+    // unless it lies on, or runs within three tiles into, an earlier river.
+    expect(springs).toBeLessThan(42);
+    expect(heads).toBeLessThanOrEqual(springs);
+    expect(heads).toBeGreaterThan(springs / 2);
   });
 });
