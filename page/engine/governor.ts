@@ -31,6 +31,11 @@ const TEACHER = JI.teacher;
 const FOOD_JOBS = [FARMER, FISH];
 const GOODS_JOBS = [1, 2, 3, 4, 5, 6, 7, 8, 9];
 const INDOOR_JOBS = Array.from({ length: TEACHER - 11 }, (_, k) => 11 + k);
+// Each building job but the teacher, with its workshop and its input goods.
+const INDOOR = INDOOR_JOBS.map((job) => {
+  const J = JOBS[job]!;
+  return { job, id: J.id, family: J.b!, from: (J.from ?? []).map((g) => GI[g]) };
+});
 const NJOBS = FISH + 1;
 const FOOD = GI.food;
 const LUMBER = GI.lumber;
@@ -68,15 +73,22 @@ interface Run {
   statesmen: number;
   /** What a tile of goods job j is worth per unit, with the store's fullness. */
   tileValue: number[];
+  /** goodValue of each good for the owner. */
+  value: number[];
   yields: Map<ProfId, Float64Array>;
+  /** indoorOut by profession, per building job. */
+  work: Map<ProfId, { out: number; in: number }[]>;
+  /** Each colonist's best goods tile, good until someone takes that tile. */
+  bestGoods: Map<Colonist, Spot | null>;
 }
 
 function startRun(c: Colony, w: AssignWeights): Run {
   const limit = storeCap(c);
+  const values = c.s.map((_, g) => goodValue(c.n, g));
   const tileValue = new Array<number>(NJOBS).fill(0);
   for (const job of GOODS_JOBS) {
     const g = outGood(job);
-    let value = goodValue(c.n, g);
+    let value = values[g]!;
     if (g === LUMBER) value = w.lumber ?? (c.q.length > 0 && (c.s[LUMBER] ?? 0) < 100 ? 3.4 : 0.7);
     else if (g === ORE) value = Math.max(value, w.ore ?? 2.6);
     tileValue[job] = value * ((c.s[g] ?? 0) < 0.95 * limit ? 1 : 0.25);
@@ -85,8 +97,27 @@ function startRun(c: Colony, w: AssignWeights): Run {
     c, w, n: c.p.length, bonus: solMod(c), limit, docks: (c.b.docks ?? 0) > 0,
     tiles: tilesOf(c).filter((t) => tileFree(c, t.k)).map((t) => ({ k: t.k, i: idx(t.x, t.y) })),
     taken: new Array<boolean>(DIRS.length).fill(false),
-    idle: [], used: {}, statesmen: 0, tileValue, yields: new Map(),
+    idle: [], used: {}, statesmen: 0, tileValue, value: values, yields: new Map(), work: new Map(), bestGoods: new Map(),
   };
+}
+
+function workOf(run: Run, prof: ProfId, job: number): { out: number; in: number } {
+  let table = run.work.get(prof);
+  if (!table) {
+    table = INDOOR_JOBS.map((j) => indoorOut(run.c, j, prof, run.bonus));
+    run.work.set(prof, table);
+  }
+  return table[job - INDOOR_JOBS[0]!]!;
+}
+
+// Goods-mode values never change during a run, so a colonist's best tile stays best
+// until somebody takes it.
+function bestGoodsTile(run: Run, p: Colonist): Spot | null {
+  const known = run.bestGoods.get(p);
+  if (known !== undefined && (known === null || !run.taken[known.k])) return known;
+  const spot = bestTile(run, p, false);
+  run.bestGoods.set(p, spot);
+  return spot;
 }
 
 function yieldOf(run: Run, prof: ProfId, k: number, i: number, job: number): number {
@@ -233,30 +264,29 @@ function planned(run: Run, centreGood: number, centreV: number): void {
     if (out === 'bells') return bellW * (run.statesmen === 0 ? 1.5 : 0.8);
     if (out === 'crosses') return crossW;
     const g = outGood(job);
-    let value = goodValue(c.n, g);
+    let value = run.value[g]!;
     if (g === MUSKETS) value = w.muskets ?? 3;
     else if (g === TOOLS) value = Math.max(value, w.tools ?? 4.5);
     return value * (store(g) > 0.95 * run.limit ? 0.25 : 1);
   };
+  const slots: Partial<Record<BuildingId, number>> = {};
+  for (const { family } of INDOOR) slots[family] = slotsOf(c, family);
   while (run.idle.length > 0) {
     let best: Choice | null = null;
     for (const p of run.idle) {
-      const spot = bestTile(run, p, false);
+      const spot = bestGoodsTile(run, p);
       if (spot && (best === null || spot.score > best.score)) {
         best = { p, score: spot.score, spot, job: spot.job, out: spot.y, in: 0, share: 1 };
       }
-      for (const job of INDOOR_JOBS) {
-        const J = JOBS[job]!;
-        const family = J.b!;
-        if (!((c.b[family] ?? 0) > 0) || (run.used[family] ?? 0) >= slotsOf(c, family)) continue;
-        const work = indoorOut(c, job, p.prof, run.bonus);
-        const from = (J.from ?? []).map((id) => GI[id]);
+      for (const { job, id, family, from } of INDOOR) {
+        if ((run.used[family] ?? 0) >= (slots[family] ?? 0)) continue;
+        const work = workOf(run, p.prof, job);
         let share = 1;
         if (work.in > 0) for (const g of from) share = Math.min(share, (plan[g]! + store(g) / 8) / work.in);
         share = Math.max(0, Math.min(1, share));
         let score = work.out * share * outValue(job);
-        for (const g of from) score -= work.in * share * goodValue(c.n, g) * 0.75;
-        if (p.prof === J.id) score *= 1.15;
+        for (const g of from) score -= work.in * share * run.value[g]! * 0.75;
+        if (p.prof === id) score *= 1.15;
         if (score > 0 && (best === null || score > best.score)) {
           best = { p, score, spot: null, job, out: work.out, in: work.in, share };
         }
