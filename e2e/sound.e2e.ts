@@ -220,6 +220,20 @@ describe('effects in the page', () => {
     }
   });
 
+  test('the engine made at the first gesture has its worker and warms every variant', async () => {
+    const r = await page.evaluate(async () => {
+      const { createSoundEngine } = (window as unknown as Win).SV.S;
+      const s = createSoundEngine({ musik: 0.3 })!;
+      const state = { worker: !!s.kl.w, musik: s.vol.musik, live: s.x instanceof AudioContext };
+      await new Promise((done) => setTimeout(done, 1500));
+      const rendered = s.kl.b.size;
+      await (s.x as AudioContext).close();
+      return { ...state, rendered };
+    });
+    expect(r).toMatchObject({ worker: true, musik: 0.3, live: true });
+    expect(r.rendered).toBeGreaterThan(10);
+  });
+
   test('the player warms every variant in the worker and plays them', async () => {
     const r = await page.evaluate(async () => {
       const { SoundEngine, startEffectWorker, SOUNDS } = (window as unknown as Win).SV.S;

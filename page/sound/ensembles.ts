@@ -1,7 +1,7 @@
 // The composite effect makers built from the basic ones: horses, footsteps, water,
 // fire, arrows, crowds, drums, volleys, sabres and wheels. Pure code.
 import { EffectBuffer, noise, r, resonator, u } from './effectbuffer';
-import { hiss, metal, shot, thud, wood, type Envelope } from './toolkit';
+import { hiss, metal, shot, thud, turn, wood, type Envelope } from './toolkit';
 
 const TAU = 2 * Math.PI;
 const FLAT: Envelope = () => 1;
@@ -127,12 +127,25 @@ export function crowd(b: EffectBuffer, t: number, dur: number, amp: number, voic
 
 /** A side drum roll growing louder. */
 export function drumroll(b: EffectBuffer, t: number, hits: number, interval: number, amp: number): void {
-  for (let k = 0; k < hits; k++) {
-    const level = u(0.65, 1) * amp * (0.5 + (0.5 * k) / hits);
-    const high = b.hp(1300);
-    b.lay(t + k * interval, 0.13, -0.2, (f) =>
-      (high(noise()) * Math.exp(-34 * f) * 0.7 + Math.sin(TAU * 190 * f) * Math.exp(-42 * f) * 0.7) * level,
-    );
+  const sr = b.sr;
+  const k = 1 - Math.exp((-TAU * 1300) / sr);
+  const d34 = Math.exp(-34 / sr), d42 = Math.exp(-42 / sr);
+  const [rc, rs] = turn((TAU * 190) / sr);
+  for (let h = 0; h < hits; h++) {
+    const level = u(0.65, 1) * amp * (0.5 + (0.5 * h) / hits);
+    let low = 0, e34 = 0.7 * level, e42 = 0.7 * level, pc = 1, ps = 0;
+    const d = b.span(t + h * interval, 0.13);
+    for (let c = 0; c < d.length; c++) {
+      const n = noise();
+      low += (n - low) * k;
+      d[c] = (n - low) * e34 + ps * e42;
+      const x = pc;
+      pc = x * rc - ps * rs;
+      ps = ps * rc + x * rs;
+      e34 *= d34;
+      e42 *= d42;
+    }
+    b.add(t + h * interval, -0.2, d);
   }
 }
 

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { EffectBuffer, seedEffects } from './effectbuffer';
 import { hoofs } from './ensembles';
-import { metal, thud, wood } from './toolkit';
+import { metal, thud, turn, wood } from './toolkit';
 
 const SR = 48000;
 
@@ -89,5 +89,13 @@ describe('thud and wood', () => {
     expect(firstSound(b.L)).toBeGreaterThanOrEqual(Math.floor(0.1 * SR));
     expect(firstSound(b.L)).toBeLessThan(Math.floor(0.1 * SR) + 3);
     expect(lastSound(b.L)).toBe(Math.floor(0.1 * SR) + Math.floor(dur * SR) - 1);
+  });
+});
+
+describe('turn', () => {
+  test.each([0, 0.001, 0.03, 0.1, 0.2])('gives cos and sin of %s rad', (w) => {
+    const [c, s] = turn(w);
+    expect(Math.abs(c - Math.cos(w))).toBeLessThan(1e-8);
+    expect(Math.abs(s - Math.sin(w))).toBeLessThan(1e-8);
   });
 });

@@ -8,7 +8,7 @@ const TAU = 2 * Math.PI;
 export type Envelope = (x: number) => number;
 
 /** Frames between fresh values of a shot's sweeping blast filter and boom pitch. */
-const SHOT_STEP = 8;
+const SHOT_STEP = 32;
 
 /** A black-powder shot: crack, blast, boom, rumble and two echoes off the land. */
 export function shot(b: EffectBuffer, t: number, amp: number, size = 1, pan = 0): void {
@@ -26,11 +26,15 @@ export function shot(b: EffectBuffer, t: number, amp: number, size = 1, pan = 0)
   let e75 = 1, e13 = 1, e8 = 1, e32 = 1;
   const attack = 1400 / sr;
   const d = b.span(t, 0.5 + 0.75 * size);
+  // The sweeps' own decays, taken at the middle of each step and advanced a step at a time.
+  let sweep26 = Math.exp((-26 * s * SHOT_STEP) / 2 / sr), sweep30 = Math.exp((-30 * SHOT_STEP) / 2 / sr);
+  const step26 = Math.exp((-26 * s * SHOT_STEP) / sr), step30 = Math.exp((-30 * SHOT_STEP) / sr);
   for (let c = 0; c < d.length; c++) {
     if (c % SHOT_STEP === 0) {
-      const f = (c + SHOT_STEP / 2) / sr;
-      kBlast = 1 - Math.exp((-TAU * (180 + 5200 * s * Math.exp(-26 * s * f))) / sr);
-      const step = boomBase + boomSweep * Math.exp(-30 * f);
+      kBlast = 1 - Math.exp((-TAU * (180 + 5200 * s * sweep26)) / sr);
+      const step = boomBase + boomSweep * sweep30;
+      sweep26 *= step26;
+      sweep30 *= step30;
       rc = Math.cos(step);
       rs = Math.sin(step);
     }
@@ -65,19 +69,30 @@ function echo(b: EffectBuffer, t: number, level: number, pan: number): void {
   b.add(t, pan, d);
 }
 
+/** cos and sin of a small angle (below about 0.2 rad) from their series: no sine per frame. */
+export function turn(w: number): [number, number] {
+  const w2 = w * w;
+  return [1 - (w2 / 2) * (1 - (w2 / 12) * (1 - w2 / 30)), w * (1 - (w2 / 6) * (1 - w2 / 20))];
+}
+
 /** A dull blow: a falling sine and a puff of low noise. */
 export function thud(b: EffectBuffer, t: number, amp: number, freq = 95, decay = 40, pan = 0, noisiness = 1): void {
   const sr = b.sr;
-  const fr = (freq * u(0.92, 1.08)) / sr;
+  const fr = (TAU * freq * u(0.92, 1.08)) / sr;
   const k = 1 - Math.exp((-TAU * 900 * u(0.8, 1.2)) / sr);
   const dDrop = Math.exp(-70 / sr), dTone = Math.exp(-decay / sr), dNoise = Math.exp((-1.6 * decay) / sr);
-  let drop = 0.8 * fr, eTone = 1, eNoise = 1.5 * noisiness, phase = 0, y = 0;
+  let drop = 0.8 * fr, eTone = 1, eNoise = 1.5 * noisiness, y = 0;
+  // The falling sine turns as a phasor, its step taken from the series of cos and sin.
+  let pc = 1, ps = 0;
   const attack = 900 / sr;
   const d = b.span(t, 5 / decay + 0.06);
   for (let c = 0; c < d.length; c++) {
-    phase += fr + drop;
+    const [rc, rs] = turn(fr + drop);
+    const x = pc;
+    pc = x * rc - ps * rs;
+    ps = ps * rc + x * rs;
     y += (noise() - y) * k;
-    d[c] = (Math.sin(TAU * phase) * eTone + y * eNoise) * Math.min(1, attack * c) * amp;
+    d[c] = (ps * eTone + y * eNoise) * Math.min(1, attack * c) * amp;
     drop *= dDrop; eTone *= dTone; eNoise *= dNoise;
   }
   b.add(t, pan, d);
@@ -85,7 +100,7 @@ export function thud(b: EffectBuffer, t: number, amp: number, freq = 95, decay =
 
 const HISS_ENV: Envelope = (x) => Math.sin(Math.PI * Math.pow(x, 0.6));
 /** Frames between fresh resonator coefficients and envelope values of a sweep. */
-const STEP = 16;
+const STEP = 32;
 
 /** Noise through a resonator sweeping exponentially from f0 to f1 Hz. */
 export function hiss(
@@ -168,22 +183,29 @@ export function wood(b: EffectBuffer, t: number, amp: number, freq = 420, pan = 
   b.add(t, pan, d);
 }
 
+/** Frames between fresh values of a creak's slow curves (speed and swell). */
+const CREAK_STEP = 32;
+
 /** A squeak of wood on wood: stick-slip impulses through two resonances. */
 export function creak(b: EffectBuffer, t: number, dur: number, amp: number, rate = 46, pan = 0): void {
   const sr = b.sr;
   const depth = u(0.5, 1.1);
   const r1 = b.bp(u(480, 620), 9), r2 = b.bp(u(1150, 1500), 11);
-  let phase = 0;
+  let phase = 0, inc = 0, swell = 0;
   const d = b.span(t, dur);
   for (let c = 0; c < d.length; c++) {
-    const f = c / sr;
-    phase += (rate * (1 + depth * Math.sin((3.1 * f) / dur) + 0.2 * Math.sin(31 * f))) / sr;
+    if (c % CREAK_STEP === 0) {
+      const f = (c + CREAK_STEP / 2) / sr;
+      inc = (rate * (1 + depth * Math.sin((3.1 * f) / dur) + 0.2 * Math.sin(31 * f))) / sr;
+      swell = 4 * amp * Math.sin((Math.PI * Math.min(f, dur)) / dur);
+    }
+    phase += inc;
     let x = 0;
     if (phase >= 1) {
       phase -= 1;
       x = u(0.6, 1.2);
     }
-    d[c] = (2.4 * r1(x) + 1.5 * r2(x)) * 4 * amp * Math.sin((Math.PI * f) / dur);
+    d[c] = (2.4 * r1(x) + 1.5 * r2(x)) * swell;
   }
   b.add(t, pan, d);
 }
