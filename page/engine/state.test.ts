@@ -1,9 +1,10 @@
 import { describe, expect, test } from 'vitest';
-import { H, W, idx } from '../world/index';
+import { H, W, idx, makeRng } from '../world/index';
 import { addColony } from './colonies';
 import { checkGame } from './check';
 import { testWorld } from './fixture';
 import { newGame } from './newgame';
+import { placeUnit, unboard } from './placing';
 import { G, R, bind, colAt, fileUnit, unitsAt, vilAt } from './state';
 import type { Game } from './types';
 import { addUnit, board, removeUnit } from './units';
@@ -119,6 +120,35 @@ describe('tile lists', () => {
     removeUnit(ship);
     expect(unitsAt(0, 0)).toEqual([]);
     expect(G.units[a.id]).toBeUndefined();
+  });
+
+  test('after many random adds, moves, boardings, landings and removals they answer as a fresh bind does', () => {
+    testWorld('.');
+    const r = makeRng({ s: 99 });
+    // A crowded corner, so tiles often hold several units.
+    const spot = (): [number, number] => [r.int(0, 2), r.int(0, 2)];
+    for (let step = 0; step < 2000; step++) {
+      const all = Object.values(G.units);
+      const u = all[r.int(0, all.length - 1)];
+      const kind = all.length < 16 ? 0 : r.int(0, 5);
+      if (kind === 0 || !u) addUnit(r.int(0, 3), r() < 0.3 ? 'caravel' : 'colonist', ...spot());
+      else if (kind === 1) placeUnit(u, ...spot());
+      else if (kind === 2) {
+        const ship = all.find((v) => v.t === 'caravel' && v !== u && !v.in);
+        if (ship && u.t !== 'caravel') board(u, ship);
+      } else if (kind === 3 && u.in) unboard(u, ...spot());
+      else if (kind === 4) removeUnit(u);
+      else {
+        u.eu = u.eu ? 0 : 'dock';
+        fileUnit(u);
+      }
+      if (step % 100 === 99) {
+        const live = answers();
+        expect(live.units.flat().length).toBeGreaterThan(3);
+        bind(JSON.parse(save(G)));
+        expect(answers(), `after step ${step}`).toEqual(live);
+      }
+    }
   });
 
   test.each([
