@@ -3,7 +3,6 @@ import { GI, JI, type ProfId } from '../rules/index';
 import { libCap, sol } from './colony';
 import { colonyTurn } from './colonyturn';
 import { testWorld } from './fixture';
-import { produce } from './production';
 import { G } from './state';
 import type { Colonist, Colony } from './types';
 
