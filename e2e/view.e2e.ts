@@ -66,6 +66,18 @@ describe('map view', () => {
       });
       expect(same.same).toBe(true);
       expect(same.size).toBeGreaterThan(10000);
+      // The colony screen's picture, and a changed tile sending its chunks back for drawing.
+      const more = await page.evaluate(() => {
+        const { C, R } = window.SV;
+        const s = C.G.map.starts[1]!;
+        const pic = R.tileCanvas(s.x - 10, s.y, 124, 1);
+        const before = R.missingChunks();
+        R.dirty(Math.floor(R.cam.x), Math.floor(R.cam.y));
+        return { w: pic.width, h: pic.height, before, after: R.missingChunks() };
+      });
+      expect(more).toMatchObject({ w: 372, h: 372, before: 0 });
+      expect(more.after).toBeGreaterThan(0);
+      await settle(page);
       expect(warnings.some((w) => w.includes('WebGL2'))).toBe(true);
       expect(page.errors).toEqual([]);
     } finally {

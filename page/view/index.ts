@@ -1,4 +1,5 @@
-// The map view: camera, frame loop and terrain pictures.
+// The map view: camera, frame loop and terrain pictures. To look at a world from the
+// console: SV.C.newGame({ seed: 5 }); SV.R.prepare(); SV.R.cam.z = 40; SV.R.center(40, 30, true).
 export * from './camera';
 export * from './state';
 export { CHUNK_TILES, CHUNK_LEVELS, CACHE_MAX, chunkCache, chunkLevel, chunkLevelFor } from './chunks';
