@@ -32,15 +32,11 @@ export function isEquipKey(t: string): t is EquipKey {
 }
 
 /**
- * The equipment a unit carries now, by goods index: 50 muskets for any armed person
+ * The equipment a unit carries now as [muskets, horses, tools]: 50 muskets for any armed person
  * (continental troops included), 50 horses for anyone mounted, a pioneer's tools.
  */
 export function carried(u: Unit): number[] {
-  const kit = [0, 0, 0];
-  kit[0] = ARMED.includes(u.t) ? 50 : 0;
-  kit[1] = UNITS[u.t]?.horse ? 50 : 0;
-  kit[2] = u.tools ?? 0;
-  return kit;
+  return [ARMED.includes(u.t) ? 50 : 0, UNITS[u.t]?.horse ? 50 : 0, u.tools ?? 0];
 }
 
 /**
@@ -53,13 +49,11 @@ export function equip(u: Unit, type: UnitKey, c: Colony): boolean {
   const need = EQUIP[type];
   const have = carried(u);
   const s = c.s;
-  for (let k = 0; k < KIT_GOODS.length; k++) {
-    const [name, g] = KIT_GOODS[k]!;
-    const want = need[name] ?? 0;
-    if (want > 0 && (s[g] ?? 0) + have[k]! < want) return false;
-  }
-  if (type === 'missionary' && !(c.b.church ?? 0)) return false;
-  for (let k = 0; k < KIT_GOODS.length; k++) s[KIT_GOODS[k]![1]] = (s[KIT_GOODS[k]![1]] ?? 0) + have[k]!;
+  const short = KIT_GOODS.some(([name, g], k) => (need[name] ?? 0) > (s[g] ?? 0) + have[k]!);
+  if (short || (type === 'missionary' && !(c.b.church ?? 0))) return false;
+  KIT_GOODS.forEach(([, g], k) => {
+    s[g] = (s[g] ?? 0) + have[k]!;
+  });
   u.tools = 0;
   if (need.muskets) s[MUSKETS] = (s[MUSKETS] ?? 0) - need.muskets;
   if (need.horses) s[HORSES] = (s[HORSES] ?? 0) - need.horses;
@@ -89,17 +83,16 @@ export function equipDeal(n: NationNo, u: Unit, type: EquipKey): EquipDeal {
   const deal: EquipDeal = { buyL: [], sellL: [], cost: 0, ban: null };
   const need = isEquipKey(type) ? EQUIP[type] : {};
   const have = carried(u);
-  for (let k = 0; k < KIT_GOODS.length; k++) {
-    const [name, g] = KIT_GOODS[k]!;
+  KIT_GOODS.forEach(([name, g], k) => {
     const want = name === 'tools' && need.tools ? MOST_TOOLS : need[name] ?? 0;
     const diff = want - have[k]!;
-    if (diff === 0) continue;
+    if (diff === 0) return;
     if (boycotted(n, g)) deal.ban ??= GOODS[g]!.n;
     if (diff > 0) {
       deal.buyL.push([g, diff]);
       deal.cost += askPrice(n, g) * diff;
     } else deal.sellL.push([g, -diff]);
-  }
+  });
   return deal;
 }
 
