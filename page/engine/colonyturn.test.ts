@@ -223,6 +223,8 @@ describe('store limit, market and spoilage', () => {
     colonyTurn(c);
     expect(c.s[sugar]).toBe(sells ? 50 : 150);
     expect(G.nations[0]!.gold > 1000).toBe(sells);
+    // A colony's market presses the price half as hard: 100 sugar count 100, not 200.
+    expect(G.nations[0]!.traffic[sugar]).toBe(sells ? 100 : 0);
   });
 
   test('the market keeps what the colony needs unless told otherwise, never food', () => {
