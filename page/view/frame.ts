@@ -74,9 +74,10 @@ export function prepare(target?: HTMLCanvasElement | null, g?: ViewGame): void {
 export function startLoop(): void {
   if (looping) return;
   looping = true;
+  // The next frame is asked for first, so a fault in one frame does not end the loop.
   const tick = (time: number): void => {
-    frame(time);
     requestAnimationFrame(tick);
+    frame(time);
   };
   requestAnimationFrame(tick);
 }
