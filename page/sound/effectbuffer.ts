@@ -38,7 +38,7 @@ export class EffectBuffer {
   readonly n: number;
   readonly L: Float32Array<ArrayBuffer>;
   readonly R: Float32Array<ArrayBuffer>;
-  private scratch: Float32Array | undefined;
+  private scratch: Float64Array | undefined;
 
   constructor(
     readonly sr: number,
@@ -61,14 +61,14 @@ export class EffectBuffer {
    * The scratch frames of what fits from t for dur seconds. The makers fill it in their
    * own loops (far faster than a call per frame) and hand it to `add`; it is reused.
    */
-  span(t: number, dur: number): Float32Array {
+  span(t: number, dur: number): Float64Array {
     const a = Math.max(0, Math.min(this.n - Math.floor(t * this.sr), Math.floor(dur * this.sr)));
-    this.scratch ??= new Float32Array(this.n);
+    this.scratch ??= new Float64Array(this.n);
     return this.scratch.subarray(0, a).fill(0);
   }
 
   /** Adds filled span frames at t with `lay`'s end fade and pan law. */
-  add(t: number, pan: number, d: Float32Array): void {
+  add(t: number, pan: number, d: Float64Array): void {
     const a = d.length;
     const start = Math.floor(t * this.sr);
     const fade = Math.min(400, a / 4);
