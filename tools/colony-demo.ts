@@ -3,7 +3,7 @@
 // store, the work, the production and the build queue are printed.
 import { GOODS, JOBS, NATIONS, PROF } from '../page/rules/index';
 import {
-  autoAssign, buildCost, canFound, cargoUnits, colonyTurn, foundColony, joinColony, nUnits, placeUnit, produce,
+  autoAssign, buildCost, canBuild, canFound, cargoUnits, colonyTurn, foundColony, joinColony, nUnits, placeUnit, produce,
   sol, storeCap, type Colony, type Game,
 } from '../page/engine/index';
 
@@ -65,6 +65,9 @@ export function colonyDemo(g: Game, turns: number, extra = 0): string[] {
     const p = produce(c);
     const staff = work(c);
     const item = c.q[0];
+    const before = item === undefined ? null : buildCost(c, item);
+    const queued = c.q.length;
+    const why = item === undefined ? null : canBuild(c, item);
     const news = g.news.length;
     colonyTurn(c);
     g.turn++;
@@ -74,8 +77,12 @@ export function colonyDemo(g: Game, turns: number, extra = 0): string[] {
     const goods = GOODS.map((good, i) => ({ good, i })).filter(({ i }) => (c.s[i] ?? 0) > 0.05 || Math.abs(p.net[i]!) > 0.05);
     out(`  Lager (Grenze ${storeCap(c)}): ${goods.map(({ good, i }) => `${good.n} ${num(c.s[i]!)} (${signed(p.net[i]!)})`).join(', ') || 'leer'}`);
     out(`  Hämmer ${signed(p.hammers)}, Glocken ${signed(p.bells)}, Kreuze ${signed(p.crosses)}`);
-    if (item !== undefined) {
-      const cost = buildCost(c, item);
+    const next = c.q[0];
+    if (before && c.q.length < queued) {
+      out(why ? `  Bau: „${before.n}“ gestrichen (${why})` : `  Bau: „${before.n}“ fertig, ${num(c.ham)} Hämmer übrig`);
+    }
+    else if (next !== undefined) {
+      const cost = buildCost(c, next);
       out(`  Bau: „${cost.n}“ ${num(Math.min(c.ham, cost.h))}/${cost.h} Hämmer${cost.t ? `, ${cost.t} Werkzeuge` : ''}`);
     } else out(`  Bau: Bauliste leer, ${num(c.ham)} Hämmer gesammelt`);
     for (const e of g.news.slice(news)) out(`  » ${e.text}`);
