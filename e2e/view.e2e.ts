@@ -98,9 +98,9 @@ describe('map view', () => {
         const d = g.getImageData(0, 0, a.width, a.height).data;
         const colours = new Set<number>();
         for (let i = 0; i < d.length; i += 4 * 97) colours.add((d[i]! >> 3) * 1024 + (d[i + 1]! >> 3) * 32 + (d[i + 2]! >> 3));
-        return { same: a.toDataURL() === b.toDataURL(), w: a.width, h: a.height, colours: colours.size, gpu: R.gpuPath() };
+        return { same: a.toDataURL() === b.toDataURL(), w: a.width, h: a.height, colours: colours.size, gpu: R.gpuPath(), ready: R.ready() };
       });
-      expect(r).toMatchObject({ same: true, w: 120, h: 120, gpu: true });
+      expect(r).toMatchObject({ same: true, w: 120, h: 120, gpu: true, ready: true });
       expect(r.colours).toBeGreaterThan(20);
       expect(page.errors).toEqual([]);
     } finally {

@@ -24,6 +24,7 @@ const seed = num('seed') ?? 1;
 const zoom = num('zoom') ?? num('z') ?? 104;
 const flat = args.includes('--2d');
 const type = opt('type') ?? 'continent';
+const grid = args.includes('--grid');
 const spot = { x: num('x'), y: num('y') };
 const out = resolve(ROOT, 'build', opt('out') ?? `shot-${seed}-${type}-z${zoom}-${flat ? '2d' : 'gl'}${spot.x !== undefined ? `-${spot.x}-${spot.y}` : ''}.png`);
 
@@ -32,16 +33,17 @@ writeFileSync(resolve(ROOT, 'build', 'spiel.html'), await buildPage({ minify: tr
 const page = await openChromium({ noWebGL2: flat, width: 1440, height: 900 });
 try {
   const info = await page.evaluate(
-    ({ seed, zoom, type, spot }) => {
+    ({ seed, zoom, type, spot, grid }) => {
       const { C, R } = window.SV;
       C.newGame({ seed, type: type as 'continent' });
       R.prepare();
       R.cam.z = zoom;
+      R.view.grid = grid;
       const s = C.G.map.starts[0]!;
       R.center(spot.x ?? s.x - 8, spot.y ?? s.y, true);
       return { gpu: R.gpuPath(), level: R.chunkLevel() };
     },
-    { seed, zoom, type, spot },
+    { seed, zoom, type, spot, grid },
   );
   // Polled from here: functions defined inside the page script would need the bundler's helpers.
   while ((await page.evaluate(() => window.SV.R.missingChunks())) > 0) await new Promise((r) => setTimeout(r, 50));
