@@ -21,7 +21,7 @@ describe('sprites of a chunk', () => {
   test('forest on Wüste shows 6 scattered scrub trees', () => {
     const s = sprites(22, 22);
     expect(s.length).toBe(6);
-    expect(s.every((t) => t.kind === 'tree' && t.size === 1)).toBe(true);
+    expect(s.every((t) => t.kind === 'tree' && t.t === 1)).toBe(true);
   });
 
   test('other forest shows 16 trees on a 4 × 4 grid, every second row shifted by 0.1', () => {

@@ -18,13 +18,18 @@ import { ground2D } from './terrain-2d';
 import { renderTerrainGL } from './terrain-gl';
 import { gpu } from './warm';
 
+/** A sprite at its foot point, drawn in order of its sort key (further north first). */
 export interface Sprite {
   key: number;
   kind: 'tree' | 'mountain' | 'hill' | 'ruin';
   x: number;
   y: number;
+  /** Mountain and hill size in tiles. */
   size: number;
+  /** Variation in [0, 1) of trees and mountains. */
   v: number;
+  /** Climate type: the tree kind, or the terrain a hill stands on. */
+  t: number;
 }
 
 const near = (ax: number, ay: number, bx: number, by: number, r: number): boolean => Math.hypot(ax - bx, ay - by) < r;
@@ -46,13 +51,13 @@ export function collectSprites(
           for (let s = 0; s < 3; s++) {
             out.push({
               kind: 'mountain', x: x + 0.22 + 0.5 * tileHash(x, y, s), y: y + 0.55 + 0.17 * s,
-              size: 0.46 + 0.3 * tileHash(x, y, s + 9), v: tileHash(x, y, s + 3), key: y + 0.5 + 0.17 * s,
+              size: 0.46 + 0.3 * tileHash(x, y, s + 9), v: tileHash(x, y, s + 3), t: m.t[i]!, key: y + 0.5 + 0.17 * s,
             });
           }
         } else if (k === 1) {
           for (let s = 0; s < 3; s++) {
             const sy = y + 0.45 + 0.2 * s;
-            out.push({ kind: 'hill', x: x + 0.2 + 0.6 * tileHash(x, y, s), y: sy, size: 0.3 + 0.16 * tileHash(x, y, s + 9), v: m.t[i]!, key: sy });
+            out.push({ kind: 'hill', x: x + 0.2 + 0.6 * tileHash(x, y, s), y: sy, size: 0.3 + 0.16 * tileHash(x, y, s + 9), v: 0, t: m.t[i]!, key: sy });
           }
         } else if (m.f[i] && m.t[i]! < 8) {
           const desert = m.t[i] === 1;
@@ -64,11 +69,11 @@ export function collectSprites(
             if (settled.has(i) && near(tx, ty, x + 0.5, y + 0.55, 0.52)) continue;
             if (m.res[i] && near(tx, ty, x + 0.76, y + 0.3, 0.26)) continue;
             if (m.road[i] && nearRoad(x, y, tx, ty - 0.16, 0.26)) continue;
-            out.push({ kind: 'tree', x: tx, y: ty, size: m.t[i]!, v: tileHash(x, y, s + 40), key: ty });
+            out.push({ kind: 'tree', x: tx, y: ty, size: 0, v: tileHash(x, y, s + 40), t: m.t[i]!, key: ty });
           }
         }
       }
-      if (m.ruin[i]) out.push({ kind: 'ruin', x: x + 0.5, y: y + 0.7, size: 0, v: 0, key: y + 0.7 });
+      if (m.ruin[i]) out.push({ kind: 'ruin', x: x + 0.5, y: y + 0.7, size: 0, v: 0, t: m.t[i]!, key: y + 0.7 });
     }
   }
   return out;
@@ -76,11 +81,11 @@ export function collectSprites(
 
 function drawSprite(g: CanvasRenderingContext2D, s: Sprite, T: number): void {
   if (s.kind === 'tree') {
-    const img = treeSprite(s.size, Math.floor(8 * s.v), T);
+    const img = treeSprite(s.t, Math.floor(8 * s.v), T);
     const k = 0.86 + 0.3 * s.v;
     if (img) g.drawImage(img, s.x - 0.45 * k, s.y - 0.8 * k, 0.9 * k, 0.9 * k);
   } else if (s.kind === 'mountain') drawMountain(g, s.x, s.y, s.size, s.v);
-  else if (s.kind === 'hill') drawHill(g, s.x, s.y, s.size, s.v);
+  else if (s.kind === 'hill') drawHill(g, s.x, s.y, s.size, s.t);
   else drawRuin(g, s.x, s.y);
 }
 
