@@ -37,6 +37,10 @@ function program(gl: WebGL2RenderingContext, fs: string): WebGLProgram {
   return p;
 }
 
+// Set once the platform has shown it lacks WebGL2 or float targets: no new context is
+// tried for later games (a lost context, by contrast, is tried again).
+let unavailable = false;
+
 const warned = new Set<string>();
 // The same trouble is reported once per page, not at every new game.
 function warn(text: string, detail: unknown = ''): void {
@@ -59,7 +63,7 @@ function forget(): void {
 
 /** Creates the context and starts compiling without waiting for the result. */
 export function warm(): void {
-  if (gpu.gl) return;
+  if (gpu.gl || unavailable) return;
   try {
     const canvas = document.createElement('canvas');
     const gl = canvas.getContext('webgl2', {
@@ -69,10 +73,13 @@ export function warm(): void {
       powerPreference: 'high-performance',
     });
     if (!gl) {
+      unavailable = true;
       warn('Karte: kein WebGL2, das Gelände wird ohne Relief gezeichnet.');
       return;
     }
     if (!gl.getExtension('EXT_color_buffer_float') && !gl.getExtension('EXT_color_buffer_half_float')) {
+      unavailable = true;
+      gl.getExtension('WEBGL_lose_context')?.loseContext();
       warn('Karte: keine Gleitkomma-Zielflächen, das Gelände wird ohne Relief gezeichnet.');
       return;
     }
