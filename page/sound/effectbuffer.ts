@@ -1,22 +1,27 @@
 // The effect generator and the stereo sample buffer every effect recipe writes into,
 // with its placing (`lay`) and its small filters. Pure: no audio context, no clock.
 
-/** Generator state of the effect renderer; reset before every rendering. */
-let state = 4711;
+/**
+ * Generator state of the effect renderer; reset before every rendering. An Int32Array
+ * keeps it a 32-bit integer for the compiler, so the step below stays in integer
+ * arithmetic (several times faster than doubles in the page's engine).
+ */
+const state = new Int32Array([4711]);
 
 /** Resets the effect generator (Park–Miller, multiplier 48271). */
 export function seedEffects(s: number): void {
-  state = s;
+  state[0] = s;
 }
 
 /** A fresh value in [0, 1). */
 export function r(): number {
-  // state·48271 mod (2^31 − 1) by Schrage's split (2^31 − 1 = 48271·44488 + 3399): the
-  // same numbers as the plain product and remainder, without a slow floating remainder.
-  const hi = (state / 44488) | 0;
-  let x = 48271 * (state - hi * 44488) - 3399 * hi;
-  if (x < 0) x += 2147483647;
-  state = x;
+  // state·48271 mod (2^31 − 1) by Schrage's split (2^31 − 1 = 48271·44488 + 3399): every
+  // partial product fits 32 bits, and the numbers are those of the plain product and remainder.
+  const s = state[0]!;
+  const hi = (s / 44488) | 0;
+  let x = (Math.imul(48271, s - Math.imul(hi, 44488)) - Math.imul(3399, hi)) | 0;
+  if (x < 0) x = (x + 2147483647) | 0;
+  state[0] = x;
   return x / 2147483647;
 }
 
