@@ -172,6 +172,20 @@ describe('teaching', () => {
     expect(c.p[0]!.tt ?? 0).toBe(0);
   });
 
+  test.each([
+    // the turn, food in store, the pupil afterwards
+    ['the governor sends the teacher to the fields after a birth', 199, 'farmer'],
+    ['the teacher starves', -10, 'free'],
+  ])('a course one turn from its end, when %s (%i food): the pupil is %s', (_w, stored, after) => {
+    c.auto = 1;
+    c.b.school = 1;
+    c.p = [idle(), { prof: 'farmer', job: JI.teacher, tile: null, tt: 3 }];
+    c.s[food] = stored;
+    colonyTurn(c);
+    expect(c.p[1]?.job ?? null).not.toBe(JI.teacher);
+    expect(c.p[0]!.prof).toBe(after);
+  });
+
   test('at pace 0.45 the shortest course is 2 turns', () => {
     G.pace = 0.45;
     school(1, 'farmer', ['free']);

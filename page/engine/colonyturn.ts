@@ -1,7 +1,7 @@
 // One turn of a colony: production applied to the store, bells and crosses to the
 // nation, rebels, starvation and growth, construction, teaching, the market's sales,
 // spoilage, and the news of it.
-import { GI, GOODS, JI, NG, PROF, SKILL_LEVEL, type ProfId } from '../rules/index';
+import { GI, GOODS, NG, PROF, SKILL_LEVEL, type ProfId } from '../rules/index';
 import { libCap, sol, storeCap } from './colony';
 import { advanceConstruction } from './construction';
 import { reassign } from './governor';
@@ -80,7 +80,8 @@ function teach(c: Colony, teachers: readonly Colonist[]): void {
   const school = c.b.school ?? 0;
   for (const t of teachers) {
     const level = SKILL_LEVEL[t.prof];
-    if (level === undefined || level > school || !c.p.includes(t) || t.job !== JI.teacher) continue;
+    // A teacher who starved this turn teaches no more.
+    if (level === undefined || level > school || !c.p.includes(t)) continue;
     t.tt = (t.tt ?? 0) + 1;
     if (t.tt < Math.max(2, (2 + 2 * level) * pc())) continue;
     t.tt = 0;

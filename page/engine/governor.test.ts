@@ -187,6 +187,16 @@ describe('reassigning', () => {
     expect(c.p[1]).toMatchObject({ job: JI.farmer, tile: 3 });
   });
 
+  test.each([
+    ['without docks', 0],
+    ['with docks', 1],
+  ])('%s, the idle colonist farms the first land tile and never the sea before it', (_w, docks) => {
+    c.b.docks = docks;
+    people('free');
+    reassign(c, true);
+    expect(c.p[0]).toEqual({ prof: 'free', job: JI.farmer, tile: 2 });
+  });
+
   test('with no tile left to feed him, the idle colonist goes to the town hall', () => {
     testWorld(`
       ~~~~~

@@ -6,7 +6,7 @@ import { DIRS, idx, inb } from '../world/index';
 import { solMod, storeCap } from './colony';
 import { goodValue, outGood } from './production';
 import { isHuman } from './queries';
-import { centerYield, isSea, tileYield } from './tiles';
+import { centerYield, tileYield } from './tiles';
 import { indoorOut, slotsOf, tileFree, tilesOf } from './workplaces';
 import type { Colonist, Colony } from './types';
 
@@ -313,8 +313,8 @@ function planned(run: Run, centreGood: number, centreV: number): void {
 
 /**
  * After a change of the colony: an automatic or computer colony is placed afresh; in the
- * human's own colonies only the idle are placed, when asked — on the first free tile that
- * feeds them, else in the town hall.
+ * human's own colonies only the idle are placed, when asked — as farmers on the first free
+ * tile that feeds them, else in the town hall.
  */
 export function reassign(c: Colony, idleOnly = false): void {
   if (c.auto || !isHuman(c.n)) {
@@ -322,17 +322,15 @@ export function reassign(c: Colony, idleOnly = false): void {
     return;
   }
   if (!idleOnly) return;
-  const docks = (c.b.docks ?? 0) > 0;
   const bonus = solMod(c);
   for (const p of c.p) {
     if (p.job !== null) continue;
     for (let k = 0; k < DIRS.length && p.job === null; k++) {
       const [dx, dy] = DIRS[k]!;
       if (!inb(c.x + dx, c.y + dy) || !tileFree(c, k, p)) continue;
-      const i = idx(c.x + dx, c.y + dy);
-      const job = isSea(i) ? (docks ? FISH : -1) : FARMER;
-      if (job >= 0 && tileYield(i, job, p.prof, c.n, bonus) > 0) {
-        p.job = job;
+      // Farmers only: who fishes is the player's choice.
+      if (tileYield(idx(c.x + dx, c.y + dy), FARMER, p.prof, c.n, bonus) > 0) {
+        p.job = FARMER;
         p.tile = k;
       }
     }
