@@ -72,6 +72,24 @@ function ownRequest(url: string, pageUrl: string): boolean {
   return url === pageUrl || url.startsWith('data:') || url.startsWith('blob:') || url === 'about:blank';
 }
 
+// The events both drivers report alike: console messages, uncaught errors, requests.
+interface Watchable {
+  on(event: string, listener: (arg: { type(): string; text(): string; url(): string }) => void): unknown;
+}
+
+function watch(page: Watchable, url: string): { errors: string[]; requests: string[] } {
+  const errors: string[] = [];
+  const requests: string[] = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('request', (r) => {
+    if (!ownRequest(r.url(), url)) requests.push(r.url());
+  });
+  return { errors, requests };
+}
+
 let chromiumBrowser: Promise<PwBrowser> | undefined;
 
 function launchChromium(): Promise<PwBrowser> {
@@ -101,15 +119,7 @@ export async function openChromium(opts: OpenOptions = {}): Promise<OpenPage> {
       : { viewport: { width: opts.width ?? 1440, height: opts.height ?? 900 } },
   );
   const page = await context.newPage();
-  const errors: string[] = [];
-  const requests: string[] = [];
-  page.on('console', (m) => {
-    if (m.type() === 'error') errors.push(m.text());
-  });
-  page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('request', (r) => {
-    if (!ownRequest(r.url(), url)) requests.push(r.url());
-  });
+  const { errors, requests } = watch(page as unknown as Watchable, url);
   if (opts.noWebGL2) await page.addInitScript(NO_WEBGL2);
   if (opts.initScript) await page.addInitScript(opts.initScript);
   await page.goto(url);
@@ -139,15 +149,7 @@ export async function openFirefox(opts: OpenOptions = {}): Promise<OpenPage> {
   const browser = await firefoxBrowser;
   const page = await browser.newPage();
   await page.setViewport({ width: opts.width ?? 1440, height: opts.height ?? 900 });
-  const errors: string[] = [];
-  const requests: string[] = [];
-  page.on('console', (m) => {
-    if (m.type() === 'error') errors.push(m.text());
-  });
-  page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('request', (r) => {
-    if (!ownRequest(r.url(), url)) requests.push(r.url());
-  });
+  const { errors, requests } = watch(page as unknown as Watchable, url);
   if (opts.noWebGL2) await page.evaluateOnNewDocument(NO_WEBGL2);
   if (opts.initScript) await page.evaluateOnNewDocument(opts.initScript);
   await page.goto(url);

@@ -58,6 +58,23 @@ describe.each<Engine>(['chromium', 'firefox'])('the page in %s', (engine) => {
     }
   });
 
+  test('the launcher hears console errors, page errors and requests', async () => {
+    const page = await open(engine, {
+      initScript: `console.error('Probe'); setTimeout(() => { throw new Error('Wurf'); }, 0);
+        window.addEventListener('load', () => { const i = new Image(); i.src = 'http://127.0.0.1:9/weg.png'; });`,
+    });
+    try {
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 300)));
+      expect(page.errors.join(' ')).toContain('Probe');
+      expect(page.errors.join(' ')).toContain('Wurf');
+      // Firefox under its driver refuses remote loads from a file page before they
+      // become requests, so only Chromium can show that the listener hears them.
+      if (engine === 'chromium') expect(page.requests).toContain('http://127.0.0.1:9/weg.png');
+    } finally {
+      await page.close();
+    }
+  });
+
   test('a host object SVApp gets "quit" from appQuit, and no full screen is offered', async () => {
     const page = await open(engine, {
       initScript: `window.__posted = []; window.SVApp = { postMessage: (m) => window.__posted.push(m) };`,
