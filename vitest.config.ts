@@ -1,6 +1,8 @@
 import { defineConfig } from 'vitest/config';
 
 export default defineConfig({
+  // A fixed address: a bare system may have no name for "localhost".
+  server: { host: '127.0.0.1' },
   test: {
     include: ['page/**/*.test.ts', 'tools/**/*.test.ts'],
     environment: 'node',

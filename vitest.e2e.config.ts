@@ -2,6 +2,8 @@
 import { defineConfig } from 'vitest/config';
 
 export default defineConfig({
+  // A fixed address: a bare system may have no name for "localhost".
+  server: { host: '127.0.0.1' },
   test: {
     include: ['e2e/**/*.e2e.ts'],
     environment: 'node',
