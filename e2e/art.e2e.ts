@@ -101,6 +101,18 @@ describe('picture caches', () => {
     expect(r).toEqual({ same: true, created: 0, png: true });
   });
 
+  test('every crown force looks alike and wears the royal red, whatever its nation number', async () => {
+    const r = await page.evaluate(() => {
+      const art = window.SV.art;
+      const pic = (t: string, n: number): string => art.unitURL({ t, n }, 43);
+      const owned = ['artillery', 'manowar', 'frigate', 'wagon', 'soldier'].map((t) => [pic(t, 12) === pic(t, 15), pic(t, 12) === pic(t, 0)]);
+      // The king's own troops wear his red under any owner.
+      const royal = ['regular', 'cavalry'].map((t) => [pic(t, 12) === pic(t, 15), pic(t, 12) === pic(t, 0)]);
+      return { owned, royal };
+    });
+    expect(r).toEqual({ owned: Array(5).fill([true, false]), royal: [[true, true], [true, true]] });
+  });
+
   test('a unit picture ignores facing and other professions but not the veteran or damage', async () => {
     const r = await page.evaluate(() => {
       const art = window.SV.art;
@@ -134,6 +146,40 @@ describe('settlements', () => {
     expect(r.many).toBeGreaterThan(r.one);
     expect(r.palisade).toBeGreaterThan(r.one);
     expect(r.fort).toBeGreaterThan(r.one);
+  });
+
+  // Pairs of colonies that differ only in population: the picture changes exactly where the
+  // house count does (3 up to one colonist, one more per 0.6 colonist, 11 from 14 on).
+  test.each([
+    [0, 1, true],
+    [1, 2, false],
+    [2, 3, true],
+    [13, 14, false],
+    [14, 40, true],
+  ])('colonies of %i and %i colonists look the same: %s', async (a, b, same) => {
+    const r = await page.evaluate(([pa, pb]: [number, number]) => {
+      const draw = (pop: number): string => {
+        const c = document.createElement('canvas');
+        c.width = c.height = 160;
+        window.SV.art.colonyArt(c.getContext('2d')!, { id: 2, p: new Array(pop).fill(0), b: {} }, 80, 90, 120, 1);
+        return c.toDataURL();
+      };
+      return draw(pa) === draw(pb);
+    }, [a, b] as [number, number]);
+    expect(r).toBe(same);
+  });
+
+  test('a church stands in slot 3 once the colony has four houses', async () => {
+    const r = await page.evaluate(() => {
+      const draw = (pop: number, church: number): string => {
+        const c = document.createElement('canvas');
+        c.width = c.height = 160;
+        window.SV.art.colonyArt(c.getContext('2d')!, { id: 0, p: new Array(pop).fill(0), b: { church } }, 80, 90, 120, 2);
+        return c.toDataURL();
+      };
+      return { three: draw(1, 1) === draw(1, 0), four: draw(2, 1) === draw(2, 0) };
+    });
+    expect(r).toEqual({ three: true, four: false });
   });
 
   test('a mission adds its cross in the owner colour', async () => {

@@ -116,13 +116,42 @@ async function units(s: Sheet, art: typeof Art, D: typeof Rules): Promise<void> 
   const size = 48;
   s.ctx.fillStyle = GRASS;
   s.ctx.fillRect(24, s.y, WIDTH - 48, 2 * size + 24);
+  // Natives in their tribes' colours, everyone else in the four nations' in turn.
+  const owner = (t: Rules.UnitKey, i: number): number => (D.UNITS[t].ind ? 4 + (i % 8) : i % 4);
   types.forEach((t, i) => {
     const f = art.unitFrame(t, size);
     const x = 28 + i * 78;
-    art.figure(s.ctx, { t, n: i % 4 }, x + f.x, s.y + f.y - size + size, f.s);
-    art.figure(s.ctx, { t, n: i % 4, face: art.facing({ t, n: 0 }) === 1 ? -1 : 1 }, x + f.x, s.y + size + 20 + f.y, f.s);
+    art.figure(s.ctx, { t, n: owner(t, i) }, x + f.x, s.y + f.y, f.s);
+    art.figure(s.ctx, { t, n: owner(t, i), face: art.facing({ t, n: 0 }) === 1 ? -1 : 1 }, x + f.x, s.y + size + 20 + f.y, f.s);
   });
   s.y += 2 * size + 30;
+  await mapTiles(s, art, D, owner);
+}
+
+// Units on tiles as the map view places them: foot 0.38 tiles below the tile centre, at the
+// map's scales, on grass, forest-dark and sea tiles of 48 pixels.
+async function mapTiles(s: Sheet, art: typeof Art, D: typeof Rules, owner: (t: Rules.UnitKey, i: number) => number): Promise<void> {
+  heading(s, 'Einheiten auf Kacheln wie auf der Karte (48 Pixel je Kachel)');
+  const px = 48;
+  const types = Object.keys(D.UNITS) as Rules.UnitKey[];
+  const ctx = s.ctx;
+  types.forEach((t, i) => {
+    const x = 24 + i * (px + 6);
+    const sea = D.UNITS[t].sea === 1;
+    ctx.fillStyle = sea ? SEA : i % 2 ? GRASS : '#5f7a3e';
+    ctx.fillRect(x, s.y, px, px);
+    const mounted = D.UNITS[t].horse === 1;
+    const scale = sea ? 1.04 : mounted ? 0.92 : D.UNITS[t].person || D.UNITS[t].ind || t === 'regular' ? 0.9 : 0.95;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x - px, s.y - px, 3 * px, 2 * px);
+    ctx.clip();
+    ctx.translate(x + px / 2, s.y + px / 2);
+    ctx.scale(px, px);
+    art.figure(ctx, { t, n: owner(t, i) }, 0, 0.38, scale);
+    ctx.restore();
+  });
+  s.y += px + 16;
 }
 
 async function professions(s: Sheet, art: typeof Art, D: typeof Rules): Promise<void> {
@@ -172,18 +201,43 @@ function settlements(s: Sheet, art: typeof Art, D: typeof Rules): void {
       const x = 24 + (i % 12) * cw;
       const y = s.y + Math.floor(i / 12) * 176;
       tile(s, x, y, cw - 6, 170);
-      art.villageArt(s.ctx, { tribe, cap, mission: mission ? { n: i % 4 } : null }, x + cw / 2, y + 100, r * 0.9);
+      art.villageArt(s.ctx, { tribe, cap, mission: mission ? { n: (i >> 2) % 4 } : null }, x + cw / 2, y + 100, r * 0.9);
       label(s, `${D.TRIBES[tribe]!.n} ${D.TRIBES[tribe]!.tech}${cap ? ' Hauptort' : ''}${mission ? ' Mission' : ''}`, x, y + 164, cw - 6);
       i++;
     }
   }
   s.y += Math.ceil(i / 12) * 176 + 6;
+  mapSettlements(s, art);
   heading(s, 'Haus und Kirche, groß');
   tile(s, 24, s.y, 560, 260);
   art.house(s.ctx, 130, s.y + 220, 150, '#a5482f');
   art.house(s.ctx, 330, s.y + 220, 110, '#2f5aa8', '#e6d3ab');
   art.church(s.ctx, 500, s.y + 230, 90, '#8d3f2b');
   s.y += 272;
+}
+
+// Colonies and villages at the map's own scale: one tile of 64 pixels each, drawn in tile
+// units as the map view does (r = 1).
+function mapSettlements(s: Sheet, art: typeof Art): void {
+  heading(s, 'Siedlungen wie auf der Karte (64 Pixel je Kachel)');
+  const px = 64;
+  const ctx = s.ctx;
+  const colonies: [number, number][] = [[1, 0], [4, 0], [8, 1], [14, 1], [4, 2], [14, 2]];
+  const villages: [number, number, number][] = [[5, 0, 0], [5, 1, 1], [2, 0, 0], [2, 1, 2], [1, 0, 3], [0, 1, 0]];
+  const cells = [
+    ...colonies.map(([pop, fort], i) => (): void => art.colonyArt(ctx, { id: i, p: new Array(pop).fill(0), b: { fort, church: pop >= 8 ? 1 : 0 } }, 0.5, 0.5, 1, i % 4)),
+    ...villages.map(([tribe, cap, m]) => (): void => art.villageArt(ctx, { tribe, cap, mission: m ? { n: m - 1 } : null }, 0.5, 0.5, 1)),
+  ];
+  cells.forEach((draw, i) => {
+    const x = 24 + i * (px + 40) + 20;
+    tile(s, x - 20, s.y, px + 40, px + 24);
+    ctx.save();
+    ctx.translate(x, s.y + 16);
+    ctx.scale(px, px);
+    draw();
+    ctx.restore();
+  });
+  s.y += px + 34;
 }
 
 export async function sheet(): Promise<string> {

@@ -5,16 +5,17 @@ import { disc, line, polyPath, type Ctx } from './strokes';
 
 const EDGE = '#2b1a10';
 
+// Four spokes from the hub to the rim, set as a slanted cross.
 function spokedWheel(ctx: Ctx, x: number, y: number, r: number, rim: string, inner: string | null): void {
   disc(ctx, x, y, r, rim, EDGE, 0.02);
   if (inner) disc(ctx, x, y, r * 0.65, inner, EDGE, 0.012);
   ctx.strokeStyle = shade(rim, -0.35);
-  ctx.lineWidth = 0.022;
+  ctx.lineWidth = 0.024;
   ctx.beginPath();
-  for (let k = 0; k < 4; k++) {
-    const a = (k * Math.PI) / 4 + 0.3;
-    ctx.moveTo(x - Math.cos(a) * r * 0.82, y - Math.sin(a) * r * 0.82);
-    ctx.lineTo(x + Math.cos(a) * r * 0.82, y + Math.sin(a) * r * 0.82);
+  for (let k = 0; k < 2; k++) {
+    const a = (k * Math.PI) / 2 + 0.4;
+    ctx.moveTo(x - Math.cos(a) * r * 0.86, y - Math.sin(a) * r * 0.86);
+    ctx.lineTo(x + Math.cos(a) * r * 0.86, y + Math.sin(a) * r * 0.86);
   }
   ctx.stroke();
   disc(ctx, x, y, r * 0.2, shade(rim, -0.3), EDGE, 0.01);

@@ -18,12 +18,13 @@ export interface UnitLook {
 }
 
 const VETERAN_SASH = '#f0d27a';
+const CONTINENTAL_SASH = '#f3ead2';
 const NATIVE_SKIN = '#b5764a';
 const NATIVE_PANTS = '#a5713f';
 const RIDERS: ReadonlySet<string> = new Set(['scout', 'dragoon', 'contcav', 'cavalry', 'mountedbrave', 'mountedwarrior']);
-const SHIP_SCALE: Readonly<Record<string, number>> = {
+const SHIP_SCALE: Readonly<Record<string, number>> = Object.freeze({
   caravel: 0.82, merchantman: 0.95, galleon: 1.08, privateer: 0.9, frigate: 1.05, manowar: 1.2,
-};
+});
 const PEOPLE: ReadonlySet<string> = new Set(['colonist', 'pioneer', 'missionary', 'soldier', 'continental', 'regular', 'brave', 'armedbrave']);
 const CARTS: ReadonlySet<string> = new Set(['artillery', 'wagon', 'treasure']);
 
@@ -58,7 +59,7 @@ function footman(u: UnitLook, c: string): PersonOptions {
     case 'pioneer': return { coat: c, hat: 'wide', shovel: true };
     case 'missionary': return { coat: '#3a2d28', pants: '#3a2d28', cross: true };
     case 'soldier': return { coat: c, hat: 'tri', gun: true, ...(u.prof === 'soldier' && { sash: VETERAN_SASH }) };
-    case 'continental': return { coat: '#27457a', hat: 'tri', gun: true, sash: '#f3ead2' };
+    case 'continental': return { coat: '#27457a', hat: 'tri', gun: true, sash: CONTINENTAL_SASH };
     case 'brave': return nativeLook(c, 'spear', '#f3ead2');
     default: return nativeLook(c, 'gun', '#f3ead2');
   }
@@ -71,7 +72,8 @@ function rider(u: UnitLook, c: string): PersonOptions {
   const coat = u.t === 'cavalry' ? ROYAL : u.t === 'contcav' ? '#27457a' : c;
   return {
     coat, ride: true, hat: u.t === 'scout' ? 'wide' : 'tri', gun: u.t !== 'scout',
-    ...(u.prof === 'soldier' && { sash: VETERAN_SASH }),
+    // The continental's white sash keeps a continental rider apart from a blue dragoon.
+    ...(u.prof === 'soldier' ? { sash: VETERAN_SASH } : u.t === 'contcav' && { sash: CONTINENTAL_SASH }),
   };
 }
 
@@ -114,7 +116,7 @@ export function figure(ctx: Ctx, u: UnitLook, x: number, y: number, s: number): 
   } else {
     const type = UNITS[u.t as keyof typeof UNITS];
     const stripe = royal ? ROYAL : u.t === 'privateer' ? '#1f1b1a' : c;
-    drawShip(ctx, stripe, SHIP_SCALE[u.t] ?? 1, (type?.a ?? 0) > 0, royal ? ROYAL : c);
+    drawShip(ctx, stripe, Object.hasOwn(SHIP_SCALE, u.t) ? SHIP_SCALE[u.t]! : 1, (type?.a ?? 0) > 0, royal ? ROYAL : c);
   }
   ctx.restore();
 }

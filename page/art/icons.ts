@@ -10,9 +10,14 @@ export interface IconLayer {
   readonly w?: number;
 }
 
-const L = (d: string, fill?: string, stroke?: string, w?: number): IconLayer => ({
+const L = (d: string, fill?: string, stroke?: string, w?: number): IconLayer => Object.freeze({
   d, ...(fill && { fill }), ...(stroke && { stroke }), ...(w !== undefined && { w }),
 });
+
+function frozen(table: Record<string, IconLayer[]>): Readonly<Record<string, readonly IconLayer[]>> {
+  for (const layers of Object.values(table)) Object.freeze(layers);
+  return Object.freeze(table);
+}
 
 const CIGAR_A: [number, number, number, number] = [3.5, 14.5, 19.5, 8];
 const CIGAR_B: [number, number, number, number] = [4.5, 20, 20.5, 13.5];
@@ -62,7 +67,7 @@ function sawGrip(): string {
   return outer + hole;
 }
 
-export const ICONS: Readonly<Record<string, readonly IconLayer[]>> = Object.freeze({
+export const ICONS = frozen({
   food: [
     L('M12 22.2V10M8.2 22.2L12 16.4L8.4 11M15.8 22.2L12 16.4L15.6 11M10 22.4L12 16.4M14 22.4L12 16.4M12 2.6V.8M7 3.8L6 2M17 3.8L18 2', undefined, '#8a6420'),
     L(ell(12, 6.6, 1.7, 4.2) + ell(8, 7.8, 3.9, 1.55, 66) + ell(16, 7.8, 3.9, 1.55, -66), '#e8c65a'),

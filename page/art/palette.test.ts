@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { NATIONS, TRIBES } from '../rules/index';
-import { colorOf, parseColour, profColour, shade } from './palette';
+import { NATIONS, PROF, TRIBES } from '../rules/index';
+import { colorOf, parseColour, PROF_COLOURS, profColour, shade } from './palette';
 
 describe('shade', () => {
   test.each([
@@ -55,7 +55,19 @@ describe('colorOf', () => {
   });
 });
 
+const COATS = 'farmer #8a8a3c, sugar #c9b98d, tobacco #7c8a45, cotton #d9d3c0, trapper #7d4f2b, lumber #8f3f2c, ' +
+  'ore #6d6a68, silver #8d9aa5, cocoa #6b3f1d, indigo #3f51a0, fish #3f7f9c, distiller #a25a25, cigarmaker #6b4423, ' +
+  'weaver #b9485a, furrier #70482a, chocolatier #5b3118, tailor #6f429a, goldsmith #c8962b, carpenter #b07b43, ' +
+  'smith #4b4f54, gunsmith #3b3f46, preacher #2b2523, statesman #27457a, pioneer #6f7a3c, soldier #9c3b31, ' +
+  'scout #9a7a4a, missionary #3a2d28, free #93714c, servant #a39a88, criminal #77716d, convert #b5764a';
+
 describe('profession coats', () => {
+  test('every profession of the game has its coat, and the table holds no other', () => {
+    expect(Object.keys(PROF_COLOURS).sort()).toEqual(Object.keys(PROF).sort());
+    expect(Object.entries(PROF_COLOURS).map(([k, c]) => `${k} ${c}`).join(', ')).toBe(COATS);
+    expect(Object.isFrozen(PROF_COLOURS)).toBe(true);
+  });
+
   test.each([
     ['farmer', '#8a8a3c'],
     ['convert', '#b5764a'],

@@ -58,17 +58,20 @@ function heldObject(ctx: Ctx, o: PersonOptions, coat2: string): void {
     line(ctx, '#dfe6ea', 0.006, 0.125, -1.1, 0.115, -1.2);
   } else if (o.spear) {
     outlinedLine(ctx, WOOD, 0.018, [0.215, 0], [0.165, -1.06]);
+    // A broad leaf blade and a streamer tied under it: at map size the spear must not
+    // pass for a musket.
     ctx.beginPath();
-    ctx.moveTo(0.166, -1.05);
-    ctx.quadraticCurveTo(0.2, -1.11, 0.158, -1.2);
-    ctx.quadraticCurveTo(0.128, -1.11, 0.166, -1.05);
+    ctx.moveTo(0.166, -1.04);
+    ctx.quadraticCurveTo(0.222, -1.1, 0.157, -1.2);
+    ctx.quadraticCurveTo(0.108, -1.1, 0.166, -1.04);
     ctx.fillStyle = '#c4cbd0';
     ctx.fill();
     ctx.strokeStyle = INK;
     ctx.lineWidth = 0.012;
     ctx.stroke();
+    line(ctx, 'rgba(255,255,255,.7)', 0.008, 0.152, -1.07, 0.155, -1.17);
     ctx.beginPath();
-    ctx.ellipse(0.205, -1.0, 0.045, 0.016, 0.9, 0, Math.PI * 2);
+    ctx.ellipse(0.21, -0.985, 0.07, 0.022, 1.05, 0, Math.PI * 2);
     gradientFill(ctx, coat2, 0.15, 0.25, 0.01);
   } else if (o.shovel) {
     outlinedLine(ctx, WOOD, 0.024, [0.22, -0.02], [0.155, -0.86]);
