@@ -86,11 +86,20 @@ uniform sampler2D mA;
 uniform sampler2D mB;
 uniform sampler2D sd;
 uniform sampler2D riv;
+// A mask blended between tile centres with a smooth step instead of straight lines:
+// straight blends crease along every tile centre, and the light of the relief shows
+// each crease as a hard edge down the side of a hill.
+vec4 mask(sampler2D m, vec2 p) {
+  vec2 t = p - 0.5;
+  vec2 i = floor(t);
+  vec2 f = t - i;
+  return texture(m, (i + f * f * (3.0 - 2.0 * f) + 0.5) / S);
+}
 void main() {
   vec2 p = O + uv * Z;
   vec2 w = warp(p);
-  vec4 A = texture(mA, (p + w) / S);
-  vec4 B = texture(mB, (p + w) / S);
+  vec4 A = mask(mA, p + w);
+  vec4 B = mask(mB, p + w);
   float d = texture(sd, p / S).r + 0.16 * fbm4(2.3 * p);
   float r = texture(riv, (p + 0.16 * w) / S).r;
   float mt = ss(0.22, 0.8, A.a);
