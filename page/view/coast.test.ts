@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { generateMap, idx } from '../engine/index';
 import { testWorld } from '../engine/fixture';
-import { FIELD_H, FIELD_W, coastField, fieldLand, traceCoast } from './coast';
+import { FIELD_H, FIELD_W, coastField, fieldLand, loopCurves, traceCoast } from './coast';
 import { waterDistance } from './sea';
 
 /** A small field with the given points raised to 1 (everything else 0). */
@@ -85,5 +85,23 @@ describe('coast field', () => {
     expect(inland).toBeGreaterThan(500);
     expect(open).toBeGreaterThan(500);
     expect(traceCoast(f).length).toBeGreaterThan(0);
+  });
+});
+
+describe('coast curves', () => {
+  test('a loop is one smooth curve, without a corner where it starts', () => {
+    const c = loopCurves([0, 0, 1, 0, 1, 1, 0, 1]);
+    expect(c).toEqual([0, 0.5, 0, 0, 0.5, 0, 1, 0, 1, 0.5, 1, 1, 0.5, 1, 0, 1, 0, 0.5]);
+    // Every junction, the start included, is the midpoint of the controls on either side,
+    // so the curve's direction runs on through it.
+    const ctrl = (k: number): number[] => [c[2 + 4 * k]!, c[3 + 4 * k]!];
+    const n = (c.length - 2) / 4;
+    for (let k = 0; k < n; k++) {
+      const a = ctrl(k);
+      const b = ctrl((k + 1) % n);
+      const end = k === n - 1 ? [c[0]!, c[1]!] : [c[4 + 4 * k]!, c[5 + 4 * k]!];
+      expect(end).toEqual([(a[0]! + b[0]!) / 2, (a[1]! + b[1]!) / 2]);
+    }
+    expect(c.slice(-2)).toEqual(c.slice(0, 2));
   });
 });

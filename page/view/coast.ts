@@ -107,19 +107,29 @@ export function traceCoast(field: Float32Array, fw = FIELD_W, fh = FIELD_H): num
   return loops;
 }
 
-/** The loops as one smooth closed path in tile units: quadratic curves through the
- *  midpoints, each point the control of its curve. */
+/** One loop as a smooth closed curve: the start point, then (control, end) of each
+ *  quadratic piece, each point the control of the piece that runs between the midpoints
+ *  on either side of it. Starting at a midpoint rather than at a point keeps the curve
+ *  smooth all the way round: a start at a point would leave a corner there. */
+export function loopCurves(l: readonly number[]): number[] {
+  const n = l.length / 2;
+  const out = [(l[2 * n - 2]! + l[0]!) / 2, (l[2 * n - 1]! + l[1]!) / 2];
+  for (let i = 0; i < n; i++) {
+    const j = (i + 1) % n;
+    const px = l[2 * i]!;
+    const py = l[2 * i + 1]!;
+    out.push(px, py, (px + l[2 * j]!) / 2, (py + l[2 * j + 1]!) / 2);
+  }
+  return out;
+}
+
+/** The loops as one smooth closed path in tile units. */
 export function coastPath(loops: readonly number[][]): Path2D {
   const path = new Path2D();
   for (const l of loops) {
-    const n = l.length / 2;
-    path.moveTo(l[0]!, l[1]!);
-    for (let i = 0; i < n; i++) {
-      const j = (i + 1) % n;
-      const px = l[2 * i]!;
-      const py = l[2 * i + 1]!;
-      path.quadraticCurveTo(px, py, (px + l[2 * j]!) / 2, (py + l[2 * j + 1]!) / 2);
-    }
+    const c = loopCurves(l);
+    path.moveTo(c[0]!, c[1]!);
+    for (let k = 2; k < c.length; k += 4) path.quadraticCurveTo(c[k]!, c[k + 1]!, c[k + 2]!, c[k + 3]!);
     path.closePath();
   }
   return path;

@@ -17,6 +17,14 @@ describe('tileHash', () => {
     expect(tileHash(x, y, s)).toBe(reference(x, y, s));
   });
 
+  // Worked out apart from this code, in unbounded integers, from the formula.
+  test.each([
+    [0, 0, 0, 0.25064107635989785], [59, 71, 0, 0.2732280131895095], [-1, -1, 70, 0.4480953239835799],
+    [12, 34, 5, 0.28036419465206563], [3, 4, 300, 0.7418633718043566],
+  ])('(%d, %d, %d) is %d', (x, y, s, v) => {
+    expect(tileHash(x, y, s)).toBe(v);
+  });
+
   test('salt 0 is the default; values lie in [0, 1) and spread evenly', () => {
     expect(tileHash(5, 6)).toBe(tileHash(5, 6, 0));
     const buckets = new Array(10).fill(0);
