@@ -15,7 +15,7 @@ import {
 import type { TerrainMap } from './maprecord';
 import { grainImage, terrain } from './terrain';
 import { ground2D } from './terrain-2d';
-import { renderTerrainGL } from './terrain-gl';
+import { refreshMap, renderTerrainGL } from './terrain-gl';
 import { gpu } from './warm';
 
 /** A sprite at its foot point, drawn in order of its sort key (further north first). */
@@ -106,6 +106,8 @@ export function renderChunk(cx: number, cy: number, T: number): HTMLCanvasElemen
   const y0 = ty0 - 1;
   const x1 = tx0 + w;
   const y1 = ty0 + h;
+  // A tile changed since the last frame (the colony screen may ask before the frame does).
+  if (gpu.on && t.gpuStale) refreshMap(t);
   const shaded = gpu.on ? renderTerrainGL(tx0, ty0, w, h, T) : null;
   if (shaded) g.drawImage(shaded, tx0, ty0, w, h);
   else ground2D(g, t, x0, y0, x1, y1);

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { testWorld } from '../engine/fixture';
 import { idx } from '../engine/index';
-import { FOREST_COLOURS, LAND_COLOURS, paintLand, tileColours } from './land';
+import { FOREST_COLOURS, LAND_COLOURS, paintLandColours, tileColours } from './land';
 
 const rgb = (c: Float32Array, x: number, y: number): number[] => [...c.slice(idx(x, y) * 3, idx(x, y) * 3 + 3)];
 
@@ -33,9 +33,9 @@ describe('land colours', () => {
 
   test('a repaint of one tile touches only the 7 × 7 tiles around it', () => {
     const whole = new Uint8ClampedArray(60 * 8 * 72 * 8 * 4);
-    paintLand(g.map, c, whole);
+    paintLandColours(g.map, c, whole);
     const part = new Uint8ClampedArray(whole.length);
-    paintLand(g.map, c, part, 30, 30);
+    paintLandColours(g.map, c, part, 30, 30);
     const px = (a: Uint8ClampedArray, x: number, y: number): number[] => [...a.slice((y * 480 + x) * 4, (y * 480 + x) * 4 + 4)];
     expect(px(part, 27 * 8, 27 * 8)).toEqual(px(whole, 27 * 8, 27 * 8));
     expect(px(part, 33 * 8 + 7, 33 * 8 + 7)).toEqual(px(whole, 33 * 8 + 7, 33 * 8 + 7));

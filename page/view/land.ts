@@ -63,7 +63,7 @@ export function tileColours(map: TerrainMap): Float32Array {
 
 /** Paints the land colours into an RGBA image of W·8 × H·8: the whole image, or the
  *  pixels of the 7 × 7 tiles around (x, y). */
-export function paintLand(map: TerrainMap, col: Float32Array, out: Uint8ClampedArray, x?: number, y?: number): void {
+export function paintLandColours(map: TerrainMap, col: Float32Array, out: Uint8ClampedArray, x?: number, y?: number): void {
   const V = makeNoise(map.seed + 31);
   const pw = W * 8;
   const whole = x === undefined || y === undefined;

@@ -78,7 +78,7 @@ float ridge(vec2 p, int n) {
 vec2 warp(vec2 p) { return vec2(fbm3(0.9 * p), fbm3(0.9 * p + 31.0)) * 0.42; }
 `;
 
-export const HEIGHT = `${LIBRARY}
+export const heightShader = `${LIBRARY}
 uniform vec2 O;
 uniform vec2 Z;
 uniform vec2 S;
@@ -116,7 +116,7 @@ void main() {
   outColour = vec4(H, d, r, mt);
 }`;
 
-export const SHADE = `${LIBRARY}
+export const shadeShader = `${LIBRARY}
 uniform vec2 O;
 uniform vec2 Z;
 uniform vec2 S;

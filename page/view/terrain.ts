@@ -6,7 +6,7 @@ import { H, W } from '../world/index';
 import { ctx2d, makeCanvas, pixelCanvas } from './canvas';
 import { coastField, coastPath, traceCoast } from './coast';
 import { GRAIN_SIZE, paintGrain } from './grain';
-import { paintLand, tileColours } from './land';
+import { paintLandColours, tileColours } from './land';
 import type { TerrainMap } from './maprecord';
 import { buildRiverPaths, riverPath, type RiverPath } from './rivers';
 import { paintSea, waterDistance } from './sea';
@@ -15,13 +15,13 @@ export interface Terrain {
   readonly map: TerrainMap;
   readonly field: Float32Array;
   readonly loops: number[][];
-  readonly coast: Path2D;
+  readonly coastPath: Path2D;
   readonly waterDist: Float32Array;
-  readonly sea: HTMLCanvasElement;
+  readonly seaImage: HTMLCanvasElement;
   readonly rivers: RiverPath[];
   readonly riverPaths: Path2D[];
   readonly landImage: ImageData;
-  readonly land: HTMLCanvasElement;
+  readonly landColourImage: HTMLCanvasElement;
   overview: HTMLCanvasElement | null;
   /** The land colours or masks changed since the GPU last saw them. */
   gpuStale: boolean;
@@ -44,19 +44,19 @@ export function buildTerrain(map: TerrainMap): Terrain {
   const sea = pixelCanvas(paintSea(map, waterDist), W * 8, H * 8).canvas;
   const rivers = buildRiverPaths(map);
   const landPixels = new Uint8ClampedArray(W * 8 * H * 8 * 4);
-  paintLand(map, tileColours(map), landPixels);
+  paintLandColours(map, tileColours(map), landPixels);
   const { canvas: land, image: landImage } = pixelCanvas(landPixels, W * 8, H * 8);
   terrain = {
     map,
     field,
     loops,
-    coast: coastPath(loops),
+    coastPath: coastPath(loops),
     waterDist,
-    sea,
+    seaImage: sea,
     rivers,
     riverPaths: rivers.map(riverPath),
     landImage,
-    land,
+    landColourImage: land,
     overview: null,
     gpuStale: false,
   };
@@ -66,8 +66,8 @@ export function buildTerrain(map: TerrainMap): Terrain {
 
 /** Repaints the land colours, all of them or the 7 × 7 tiles around (x, y). */
 export function repaintLand(t: Terrain, x?: number, y?: number): void {
-  paintLand(t.map, tileColours(t.map), t.landImage.data, x, y);
-  const c = ctx2d(t.land);
+  paintLandColours(t.map, tileColours(t.map), t.landImage.data, x, y);
+  const c = ctx2d(t.landColourImage);
   if (x === undefined || y === undefined) c.putImageData(t.landImage, 0, 0);
   else {
     const x0 = Math.max(0, x - 3) * 8;
@@ -85,13 +85,13 @@ export function overviewImage(): HTMLCanvasElement | null {
   if (!t.overview) {
     const c = makeCanvas(W * 8, H * 8);
     const g = ctx2d(c);
-    g.drawImage(t.sea, 0, 0);
+    g.drawImage(t.seaImage, 0, 0);
     g.fillStyle = 'rgba(20,70,110,.45)';
     g.fillRect(0, 0, W * 8, H * 8);
     g.save();
     g.scale(8, 8);
-    g.clip(t.coast);
-    g.drawImage(t.land, 0, 0, W, H);
+    g.clip(t.coastPath);
+    g.drawImage(t.landColourImage, 0, 0, W, H);
     g.restore();
     t.overview = c;
   }

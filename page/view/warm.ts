@@ -1,7 +1,7 @@
 // The GPU context of the shaded ground: created early on a detached canvas so the
 // shaders compile while the player is still on the start screen, checked once before
 // first use, and forgotten when the context is lost (the 2D ground takes over).
-import { HEIGHT, SHADE, VERTEX } from './shaders';
+import { VERTEX, heightShader, shadeShader } from './shaders';
 
 export interface Programs {
   height: WebGLProgram;
@@ -85,7 +85,7 @@ export function warm(): void {
     }
     gl.getExtension('OES_texture_float_linear');
     gpu.parallel = gl.getExtension('KHR_parallel_shader_compile') as { COMPLETION_STATUS_KHR: number } | null;
-    gpu.progs = { height: program(gl, HEIGHT), shade: program(gl, SHADE) };
+    gpu.progs = { height: program(gl, heightShader), shade: program(gl, shadeShader) };
     gpu.buffer = gl.createBuffer();
     gl.bindBuffer(gl.ARRAY_BUFFER, gpu.buffer);
     gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 3, -1, -1, 3]), gl.STATIC_DRAW);
