@@ -1,4 +1,4 @@
-import { describe, expect, test } from 'vitest';
+import { describe, expect, test, vi } from 'vitest';
 import { GI, TRAIN, TRIBES } from '../rules/index';
 import { dist, idx, makeRng, type Rng } from '../world/index';
 import { checkGame } from './check';
@@ -32,10 +32,18 @@ describe('one setup, one game', () => {
     expect(JSON.stringify(newGame({ seed: 2 }).villages)).not.toBe(a);
   });
 
-  test('without a seed the game draws one below 2³¹', () => {
-    const g = newGame();
-    expect(Number.isInteger(g.seed) && g.seed >= 0 && g.seed < 2 ** 31).toBe(true);
-    expect(G).toBe(g);
+  test.each([
+    ['with the platform\'s crypto', false],
+    ['without a global crypto (Node 18)', true],
+  ])('without a seed the game draws one below 2³¹, %s', (_name, noCrypto) => {
+    if (noCrypto) vi.stubGlobal('crypto', undefined);
+    try {
+      const g = newGame();
+      expect(Number.isInteger(g.seed) && g.seed >= 0 && g.seed < 2 ** 31).toBe(true);
+      expect(G).toBe(g);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });
 
