@@ -133,6 +133,8 @@ async function units(s: Sheet, art: typeof Art, D: typeof Rules): Promise<void> 
 async function mapTiles(s: Sheet, art: typeof Art, D: typeof Rules, owner: (t: Rules.UnitKey, i: number) => number): Promise<void> {
   heading(s, 'Einheiten auf Kacheln wie auf der Karte (48 Pixel je Kachel)');
   const px = 48;
+  // Masts and spears stand above their tiles.
+  s.y += 24;
   const types = Object.keys(D.UNITS) as Rules.UnitKey[];
   const ctx = s.ctx;
   types.forEach((t, i) => {

@@ -77,6 +77,17 @@ function rider(u: UnitLook, c: string): PersonOptions {
   };
 }
 
+const REGULAR: PersonOptions = Object.freeze({ coat: ROYAL, hat: 'tri', gun: true, sash: '#fff' });
+
+// The person a unit shows (the rider, for mounted units); null for guns, carts and ships.
+export function personLook(u: UnitLook): PersonOptions | null {
+  const c = u.n >= 12 ? ROYAL : colorOf(u.n);
+  if (u.t === 'regular') return REGULAR;
+  if (PEOPLE.has(u.t)) return footman(u, c);
+  if (RIDERS.has(u.t)) return rider(u, c);
+  return null;
+}
+
 function mountColour(t: string): string {
   if (t === 'cavalry') return '#4d382c';
   if (t === 'scout') return '#b08a5e';
@@ -96,19 +107,19 @@ export function figure(ctx: Ctx, u: UnitLook, x: number, y: number, s: number): 
     ctx.fill();
   }
   ctx.scale(s * facing(u), s);
+  const person = personLook(u);
   if (u.t === 'regular') {
-    const look: PersonOptions = { coat: ROYAL, hat: 'tri', gun: true, sash: '#fff' };
     ctx.translate(-0.12, 0);
-    drawPerson(ctx, look);
+    drawPerson(ctx, REGULAR);
     ctx.translate(0.26, 0.04);
-    drawPerson(ctx, look);
-  } else if (PEOPLE.has(u.t)) {
-    drawPerson(ctx, footman(u, c));
-  } else if (RIDERS.has(u.t)) {
+    drawPerson(ctx, REGULAR);
+  } else if (RIDERS.has(u.t) && person) {
     drawHorse(ctx, mountColour(u.t));
     ctx.translate(-0.07, -0.28);
     ctx.scale(0.82, 0.82);
-    drawPerson(ctx, rider(u, c));
+    drawPerson(ctx, person);
+  } else if (person) {
+    drawPerson(ctx, person);
   } else if (u.t === 'artillery') {
     drawCannon(ctx, c, Boolean(u.dmg));
   } else if (CARTS.has(u.t)) {

@@ -1,6 +1,6 @@
 // The horse in profile, facing right, hooves on the origin, about one unit long and
 // 0.97 tall to the ears; riders are drawn over it by the unit figure.
-import { INK, shade } from './palette';
+import { INK, parseColour, shade } from './palette';
 import { disc, polyPath, type Ctx } from './strokes';
 
 const HOOF = '#20140c';
@@ -19,8 +19,19 @@ function leg(ctx: Ctx, colour: string, joints: readonly (readonly [number, numbe
     right.push([x - (nx * w) / 2, y - (ny * w) / 2]);
   });
   polyPath(ctx, [...left, ...right.reverse()]);
-  ctx.fillStyle = colour;
+  // The top fades in, so that a near leg grows out of the shaded flank.
+  const top = joints[0]![1];
+  const rgb = parseColour(colour) ?? [0, 0, 0];
+  const g = ctx.createLinearGradient(0, top, 0, top + 0.1);
+  g.addColorStop(0, `rgba(${rgb.join(',')},0)`);
+  g.addColorStop(1, colour);
+  ctx.fillStyle = g;
   ctx.fill();
+  // Only the two sides are inked: the top runs into the body without a seam.
+  ctx.beginPath();
+  for (const side of [left, right]) {
+    side.forEach(([px, py], i) => (i === 0 ? ctx.moveTo(px, py) : ctx.lineTo(px, py)));
+  }
   ctx.strokeStyle = INK;
   ctx.lineWidth = 0.013;
   ctx.stroke();
@@ -33,7 +44,7 @@ function leg(ctx: Ctx, colour: string, joints: readonly (readonly [number, numbe
 
 // Forelegs: forearm, knee, cannon, fetlock. Hind legs: gaskin, hock, cannon, fetlock.
 const FORE: readonly (readonly [number, number, number])[] = [[0, -0.42, 0.12], [0, -0.33, 0.08], [0.005, -0.24, 0.056], [0.005, -0.08, 0.046], [0.02, -0.03, 0.05]];
-const HIND: readonly (readonly [number, number, number])[] = [[0, -0.46, 0.16], [-0.02, -0.35, 0.09], [-0.05, -0.25, 0.06], [-0.03, -0.08, 0.046], [-0.015, -0.03, 0.05]];
+const HIND: readonly (readonly [number, number, number])[] = [[0.02, -0.46, 0.17], [0.03, -0.36, 0.11], [-0.04, -0.24, 0.064], [-0.03, -0.08, 0.046], [-0.015, -0.03, 0.05]];
 
 function placed(joints: readonly (readonly [number, number, number])[], x: number): (readonly [number, number, number])[] {
   return joints.map(([jx, y, w]) => [jx + x, y, w] as const);
