@@ -55,9 +55,10 @@ function bodyPath(ctx: Ctx): void {
   ctx.moveTo(0.16, -0.67);
   ctx.bezierCurveTo(0.02, -0.62, -0.14, -0.61, -0.3, -0.645);
   ctx.bezierCurveTo(-0.43, -0.67, -0.5, -0.6, -0.48, -0.48);
-  ctx.bezierCurveTo(-0.47, -0.4, -0.43, -0.34, -0.36, -0.33);
-  ctx.bezierCurveTo(-0.2, -0.31, 0.06, -0.31, 0.2, -0.34);
-  ctx.bezierCurveTo(0.3, -0.36, 0.35, -0.43, 0.36, -0.52);
+  ctx.bezierCurveTo(-0.47, -0.4, -0.43, -0.35, -0.36, -0.34);
+  // a round barrel under the girth, the chest swelling forward
+  ctx.bezierCurveTo(-0.2, -0.33, 0.02, -0.26, 0.2, -0.31);
+  ctx.bezierCurveTo(0.33, -0.34, 0.39, -0.43, 0.37, -0.53);
   ctx.bezierCurveTo(0.37, -0.6, 0.42, -0.68, 0.47, -0.73);
   ctx.bezierCurveTo(0.52, -0.75, 0.56, -0.72, 0.6, -0.73);
   ctx.bezierCurveTo(0.63, -0.75, 0.62, -0.8, 0.59, -0.83);
