@@ -58,6 +58,49 @@ describe('the engine graph', () => {
     expect(g.after.revS).toBeCloseTo(0.1, 3);
     expect(g.after.musik).toBeCloseTo(0.75, 6);
   });
+
+  test('every node feeds the one the graph names: buses into master, reverbs into duck and master', async () => {
+    const wiring = await page.evaluate(() => {
+      const { SoundEngine } = (window as unknown as Win).SV.S;
+      const x = new OfflineAudioContext(2, 4410, 44100);
+      const edges: [AudioNode, unknown][] = [];
+      const connect = AudioNode.prototype.connect;
+      AudioNode.prototype.connect = function (this: AudioNode, ...args: unknown[]) {
+        edges.push([this, args[0]]);
+        return (connect as (...a: unknown[]) => AudioNode).apply(this, args);
+      } as typeof connect;
+      const s = (() => {
+        try {
+          return new SoundEngine({}, { context: x });
+        } finally {
+          AudioNode.prototype.connect = connect;
+        }
+      })();
+      const names = new Map<unknown, string>([
+        [x.destination, 'out'], [s.comp, 'comp'], [s.master, 'master'], [s.musik, 'musik'], [s.duck, 'duck'],
+        [s.ereignis, 'ereignis'], [s.sting, 'sting'], [s.fx, 'fx'], [s.amb, 'amb'], [s.rev, 'rev'],
+        [s.revOut, 'revOut'], [s.revS, 'revS'], [s.revF, 'revF'], [s.revEvOut, 'revEvOut'],
+      ]);
+      // The two convolvers are named by where they lead.
+      const halls: ConvolverNode[] = [];
+      for (const [from, to] of edges) {
+        if (from instanceof ConvolverNode) {
+          names.set(from, to === s.revOut ? 'musicHall' : to === s.revEvOut ? 'eventHall' : 'hall?');
+          halls.push(from);
+        }
+      }
+      return {
+        edges: edges.map(([from, to]) => `${names.get(from) ?? '?'} > ${names.get(to) ?? '?'}`).sort(),
+        impulse: halls.map((h) => h.buffer === s.impulse),
+      };
+    });
+    expect(wiring.edges).toEqual([
+      'amb > master', 'comp > out', 'duck > musik', 'ereignis > master', 'eventHall > revEvOut', 'fx > master',
+      'master > comp', 'musicHall > revOut', 'musik > master', 'rev > musicHall', 'revEvOut > master',
+      'revF > eventHall', 'revOut > duck', 'revS > eventHall', 'sting > ereignis',
+    ]);
+    expect(wiring.impulse).toEqual([true, true]);
+  });
 });
 
 describe('instruments', () => {

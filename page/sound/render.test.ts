@@ -58,6 +58,13 @@ describe('renderSound', () => {
       expect(peakOf(res, n)).toBeLessThanOrEqual(LIMIT + 1e-7);
       expect(Math.abs(res.L[n - 1]!)).toBe(0);
       expect(Math.abs(res.R[n - 1]!)).toBe(0);
+      // Inside the last 50 ms the linear fade bounds every sample.
+      const fade = n - fadeFrom;
+      for (let i = fadeFrom; i < n; i++) {
+        const most = (LIMIT * (n - 1 - i)) / fade + 1e-7;
+        expect(Math.abs(res.L[i]!)).toBeLessThanOrEqual(most);
+        expect(Math.abs(res.R[i]!)).toBeLessThanOrEqual(most);
+      }
     }
   });
 
@@ -66,10 +73,13 @@ describe('renderSound', () => {
     [48000, 48000],
     [44100, 44100],
     [192000, 48000],
-  ])('a context at %s Hz gets %s Hz samples', (rate, sr) => {
+  ])('a context at %s Hz gets %s Hz samples, the same as a context at that rate (end fade included)', (rate, sr) => {
     const res = renderSound('zu', 0, rate)!;
     expect(res.sr).toBe(sr);
     expect(res.L.length).toBe(Math.floor(sr * SOUNDS.zu!.dur));
+    const direct = renderSound('zu', 0, sr)!;
+    expect(res.L).toEqual(direct.L);
+    expect(res.R).toEqual(direct.R);
   });
 
   test('an unknown id renders nothing', () => {

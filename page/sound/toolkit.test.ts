@@ -92,6 +92,29 @@ describe('thud and wood', () => {
   });
 });
 
+describe('wood', () => {
+  test('only the lowest resonance wanders from knock to knock; the upper two sit at 2.37 and 4.1 times freq', () => {
+    const lowest: number[] = [];
+    for (let seed = 1; seed <= 30; seed++) {
+      seedEffects(seed * 1000003);
+      const b = new EffectBuffer(SR, 0.3);
+      const asked: [number, number][] = [];
+      const bp = b.bp.bind(b);
+      b.bp = (fc, q) => (asked.push([fc, q]), bp(fc, q));
+      wood(b, 0, 1, 400);
+      expect(asked).toHaveLength(3);
+      const [[f1, q1], ...upper] = asked as [[number, number], [number, number], [number, number]];
+      expect(q1).toBe(14);
+      expect(f1).toBeGreaterThanOrEqual(0.92 * 400);
+      expect(f1).toBeLessThanOrEqual(1.08 * 400);
+      expect(upper).toEqual([[2.37 * 400, 12], [4.1 * 400, 9]]);
+      lowest.push(f1);
+    }
+    expect(Math.min(...lowest)).toBeLessThan(0.95 * 400);
+    expect(Math.max(...lowest)).toBeGreaterThan(1.05 * 400);
+  });
+});
+
 describe('turn', () => {
   test.each([0, 0.001, 0.03, 0.1, 0.2])('gives cos and sin of %s rad', (w) => {
     const [c, s] = turn(w);

@@ -171,8 +171,8 @@ export function metal(b: EffectBuffer, t: number, amp: number, freq = 2600, deca
 
 /** A knock on wood: a 4 ms burst through three body resonances. */
 export function wood(b: EffectBuffer, t: number, amp: number, freq = 420, pan = 0): void {
-  const f = freq * u(0.92, 1.08);
-  const r1 = b.bp(f, 14), r2 = b.bp(2.37 * f, 12), r3 = b.bp(4.1 * f, 9);
+  // Only the lowest resonance wanders from knock to knock; the upper two stay with freq.
+  const r1 = b.bp(freq * u(0.92, 1.08), 14), r2 = b.bp(2.37 * freq, 12), r3 = b.bp(4.1 * freq, 9);
   const burst = 0.004 * b.sr;
   const g = 3 * amp;
   const d = b.span(t, 0.22);
