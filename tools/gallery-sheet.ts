@@ -244,7 +244,8 @@ function mapSettlements(s: Sheet, art: typeof Art): void {
 
 export async function sheet(): Promise<string> {
   const { art, D } = sv();
-  await document.fonts.ready;
+  // Fonts load on first use: ask for both before the first label is written.
+  await Promise.all([document.fonts.load("30px 'Fell'"), document.fonts.load("12px 'Alegreya Sans'")]);
   const canvas = document.createElement('canvas');
   canvas.width = WIDTH;
   canvas.height = 6000;
