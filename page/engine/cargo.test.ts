@@ -39,6 +39,8 @@ describe('loading goods', () => {
       sugar, 100, 60, [[sugar, 100], [furs, 1], [furs, 1], [furs, 1]]],
     ['nothing for a non-positive amount', [{ g: sugar, q: 40 }], sugar, -5, 0, [[sugar, 40]]],
     ['nothing of a good that does not exist', [], 21, 50, 0, []],
+    ['as much as fits, asked as an endless amount', [{ g: sugar, q: 30 }], sugar, Infinity, 370,
+      [[sugar, 100], [sugar, 100], [sugar, 100], [sugar, 100]]],
   ])('%s', (_name, hold, g, q, loaded, after) => {
     const s = ship('merchantman', hold);
     expect(loadGood(s, g, q)).toBe(loaded);
@@ -67,6 +69,9 @@ describe('unloading goods', () => {
       [[furs, 50]]],
     ['leaves other goods alone', [{ g: furs, q: 50 }], sugar, 10, 0, [[furs, 50]]],
     ['a part of the first lot', [{ g: sugar, q: 70 }, { g: sugar, q: 70 }], sugar, 20, 20, [[sugar, 50], [sugar, 70]]],
+    ['all of it, asked as an endless amount', [{ g: sugar, q: 100 }, { g: furs, q: 50 }, { g: sugar, q: 5 }], sugar,
+      Infinity, 105, [[furs, 50]]],
+    ['nothing for a non-positive amount', [{ g: sugar, q: 40 }], sugar, 0, 0, [[sugar, 40]]],
   ])('%s', (_name, hold, g, q, taken, after) => {
     const s = ship('merchantman', hold);
     const list = s.hold;
@@ -176,6 +181,37 @@ describe('boarding', () => {
     expect(board(u, s)).toBe(false);
     expect(s.pax).toEqual([u.id]);
     expect(holdsUsed(s)).toBe(1);
+  });
+
+  // Each boarding here would leave a unit aboard something that is gone or that it
+  // carries itself, off every tile for good.
+  test.each<[string, (s: Unit, u: Unit) => void]>([
+    ['onto a removed ship', (s) => removeUnit(s)],
+    ['by a removed unit', (_s, u) => removeUnit(u)],
+    ['onto a ship that is itself aboard another', (s) => {
+      board(s, ship('galleon'));
+    }],
+    ['onto a ship that the unit carries', (s, u) => {
+      board(s, u);
+    }],
+  ])('no boarding %s', (_name, before) => {
+    const s = ship('caravel');
+    const u = ship('galleon');
+    before(s, u);
+    const pax = [...(s.pax ?? [])];
+    expect(board(u, s)).toBe(false);
+    expect(s.pax ?? []).toEqual(pax);
+    expect(u.in ?? 0).not.toBe(s.id);
+  });
+
+  test('removing a carrier takes its passengers\' own cargo along', () => {
+    const s = ship('galleon');
+    const inner = ship('caravel');
+    const rider = addUnit(0, 'colonist', 22, 21);
+    expect(board(rider, inner)).toBe(true);
+    expect(board(inner, s)).toBe(true);
+    removeUnit(s);
+    expect([G.units[inner.id], G.units[rider.id], inner.dead, rider.dead]).toEqual([undefined, undefined, 1, 1]);
   });
 
   test('removing a ship removes its passengers from the game', () => {

@@ -15,20 +15,25 @@ export const LOT = 100;
 export function loadGood(u: Unit, g: number, q: number): number {
   const hold = u.hold;
   if (!hold || !(q > 0) || !Number.isInteger(g) || g < 0 || g >= NG) return 0;
+  // What went in is counted apart from what is left, so that "as much as fits" (an
+  // endless amount) reports the amount loaded.
   let left = q;
+  let loaded = 0;
   for (const lot of hold) {
     if (left <= 0) break;
     if (lot.g !== g || lot.q >= LOT) continue;
     const add = Math.min(LOT - lot.q, left);
     lot.q += add;
     left -= add;
+    loaded += add;
   }
   for (let free = holdFree(u); left > 0 && free > 0; free--) {
     const add = Math.min(LOT, left);
     hold.push({ g, q: add });
     left -= add;
+    loaded += add;
   }
-  return q - left;
+  return loaded;
 }
 
 /** Takes up to q of good g out of the unit's lots in list order; empty lots are dropped. Returns the amount taken. */
@@ -36,16 +41,18 @@ export function unloadGood(u: Unit, g: number, q: number): number {
   const hold = u.hold;
   if (!hold || !(q > 0)) return 0;
   let left = q;
+  let taken = 0;
   for (const lot of hold) {
     if (left <= 0) break;
     if (lot.g !== g) continue;
     const take = Math.min(lot.q, left);
     lot.q -= take;
     left -= take;
+    taken += take;
   }
   // In place, so that whoever holds the list sees the lots that are left.
   let keep = 0;
   for (const lot of hold) if (lot.q > 0) hold[keep++] = lot;
   hold.length = keep;
-  return q - left;
+  return taken;
 }

@@ -90,7 +90,7 @@ describe('selling', () => {
     expect(sell(0, sugar, 100)).toBe(500);
   });
 
-  test.each([0, -10, Number.NaN])('amount %s sells nothing', (amount) => {
+  test.each([0, -10, Number.NaN, Infinity])('amount %s sells nothing', (amount) => {
     expect(sell(0, sugar, amount)).toBe(0);
     expect(nat().gold).toBe(1000);
     expect(nat().sold[sugar]).toBe(0);
@@ -139,7 +139,7 @@ describe('buying', () => {
     expect(nat().gold).toBe(970);
   });
 
-  test.each([0, -100])('amount %s buys nothing and pays nothing', (amount) => {
+  test.each([0, -100, Number.NaN, Infinity])('amount %s buys nothing and pays nothing', (amount) => {
     expect(buy(0, tools, amount)).toBe(0);
     expect(nat().gold).toBe(1000);
     expect(nat().traffic[tools]).toBe(0);

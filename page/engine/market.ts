@@ -57,7 +57,8 @@ export function adjustPrice(n: NationNo, g: number): void {
 export function sell(n: NationNo, g: number, amount: number, weight = 1): number {
   const nation = nationOf(n);
   const e = GOODS[g]?.e;
-  if (!nation || !e || !(amount > 0) || boycotted(n, g)) return 0;
+  // An endless amount would never run out of chunks.
+  if (!nation || !e || !Number.isFinite(amount) || amount <= 0 || boycotted(n, g)) return 0;
   const press = 2 ** e[7] * weight;
   let gross = 0;
   for (let left = amount; left > 0; left -= CHUNK) {

@@ -27,13 +27,8 @@ export function addUnit(n: NationNo, type: UnitKey, x: number, y: number, extra:
  */
 export function removeUnit(u: Unit): void {
   unfileUnit(u);
-  for (const id of u.pax ?? []) {
-    const p = G.units[id];
-    if (!p) continue;
-    unfileUnit(p);
-    p.dead = 1;
-    delete G.units[id];
-  }
+  // Whatever rides along sinks too, down to a wagon's own cargo.
+  for (const p of cargoUnits(u)) removeUnit(p);
   const carrier = u.in ? G.units[u.in] : undefined;
   if (carrier?.pax) carrier.pax = carrier.pax.filter((id) => id !== u.id);
   delete G.units[u.id];
@@ -63,7 +58,9 @@ export function holdFree(u: Unit): number {
 
 /** Puts u aboard ship when there is room; its moves are left as they are. */
 export function board(u: Unit, ship: Unit): boolean {
-  if (u === ship || u.in === ship.id) return false;
+  // A removed record would carry its passenger out of the game; a carrier that is itself
+  // aboard takes no one, so no unit ever ends up carrying its own carrier.
+  if (u === ship || u.in === ship.id || u.dead || ship.dead || ship.in) return false;
   if (holdFree(ship) < (u.t === 'treasure' ? 6 : 1)) return false;
   // Straight from another carrier: it gives up its slot there.
   leaveCarrier(u);
