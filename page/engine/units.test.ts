@@ -1,6 +1,11 @@
 import { beforeEach, describe, expect, test } from 'vitest';
+import type { UnitKey } from '../rules/index';
+import { H, W, makeRng } from '../world/index';
 import { testWorld } from './fixture';
-import { G, unitsAt } from './state';
+import { newGame } from './newgame';
+import { placeUnit, unboard } from './placing';
+import { G, bind, onMap, unitsAt } from './state';
+import type { Unit } from './types';
 import { addUnit, board, cargoUnits, holdFree, holdsUsed, removeUnit } from './units';
 
 beforeEach(() => {
@@ -85,5 +90,46 @@ describe('removeUnit', () => {
   test('a list entry of a unit already gone takes no room', () => {
     const ship = addUnit(0, 'caravel', 0, 0, { pax: [9999] });
     expect([cargoUnits(ship), holdFree(ship)]).toEqual([[], 2]);
+  });
+});
+
+describe('carriers and passengers after long random play', () => {
+  // What the records say about who rides where, and what the tile lists say.
+  function faults(): string[] {
+    const out: string[] = [];
+    for (const u of Object.values(G.units)) {
+      const carrier = u.in ? G.units[u.in] : undefined;
+      if (u.in && !carrier?.pax?.includes(u.id)) out.push(`${u.id} aboard ${u.in}, which does not carry it`);
+      for (const id of u.pax ?? []) {
+        if (G.units[id] && G.units[id]!.in !== u.id) out.push(`${u.id} lists ${id}, which is not aboard`);
+      }
+      if (new Set(u.pax ?? []).size !== (u.pax ?? []).length) out.push(`${u.id} lists a passenger twice`);
+      if (holdFree(u) < 0) out.push(`${u.id} carries more than it holds`);
+      if (unitsAt(u.x, u.y).includes(u) !== onMap(u)) out.push(`${u.id} filed wrongly`);
+    }
+    return out;
+  }
+
+  test.each([1, 2, 3, 4, 5, 6])('game %i: every rider is carried by a ship that lists it', (seed) => {
+    newGame({ seed });
+    const r = makeRng({ s: seed * 7919 });
+    const held: Unit[] = Object.values(G.units);
+    const types: UnitKey[] = ['colonist', 'soldier', 'treasure', 'wagon', 'caravel', 'galleon', 'merchantman'];
+    for (let op = 0; op < 500; op++) {
+      const a = r.pick(held)!;
+      const b = r.pick(held)!;
+      const [x, y] = [r.int(0, W - 1), r.int(0, H - 1)];
+      const k = r();
+      if (k < 0.2) held.push(addUnit(r.int(0, 3), r.pick(types)!, x, y, r() < 0.1 ? { eu: 'dock' } : {}));
+      else if (k < 0.55) board(a, b);
+      else if (k < 0.7) unboard(a, x, y);
+      else if (k < 0.85) placeUnit(a, x, y);
+      else removeUnit(a);
+      expect(faults()).toEqual([]);
+    }
+    // The tile lists kept along the way are those a fresh bind builds from the records.
+    const lists = Array.from({ length: W * H }, (_, i) => unitsAt(i % W, Math.floor(i / W)).map((u) => u.id));
+    bind(JSON.parse(JSON.stringify(G)));
+    expect(Array.from({ length: W * H }, (_, i) => unitsAt(i % W, Math.floor(i / W)).map((u) => u.id))).toEqual(lists);
   });
 });
