@@ -54,6 +54,14 @@ describe('generated waveforms', () => {
     const fifth = Math.floor(d.length / 5);
     expect(energy(4 * fifth, 5 * fifth)).toBeLessThan(0.01 * energy(0, fifth));
     expect(Math.abs(d[d.length - 1]!)).toBeLessThan(1e-6);
+    // Brightness: the energy of the frame-to-frame steps against the energy itself.
+    const bright = (from: number, to: number) => {
+      let steps = 0;
+      for (let i = from + 1; i < to; i++) steps += (d[i]! - d[i - 1]!) ** 2;
+      return steps / energy(from, to);
+    };
+    expect(bright(0, fifth)).toBeGreaterThan(0.9);
+    expect(bright(4 * fifth, 5 * fifth)).toBeLessThan(0.45 * bright(0, fifth));
   });
 
   test('a bell fades over its last 4000 frames', () => {
