@@ -142,6 +142,18 @@ describe('boarding', () => {
     expect(G.nations[0]!.seen[idx(24, 22)]).toBe(0);
   });
 
+  test.each([
+    ['from Europe', { eu: 'port' as const }],
+    ['from another tile', {}],
+  ])('a ship placed %s takes its passengers\' places along', (_name, extra) => {
+    const s = addUnit(0, 'galleon', 21, 21, extra);
+    const riders = [addUnit(0, 'colonist', 22, 21), addUnit(0, 'soldier', 22, 22)];
+    for (const u of riders) expect(board(u, s)).toBe(true);
+    placeUnit(s, 25, 22);
+    for (const u of riders) expect(u).toMatchObject({ in: s.id, x: 25, y: 22 });
+    expect(unitsAt(25, 22)).toEqual([s]);
+  });
+
   test('placing moves a unit from one tile list to the other', () => {
     const a = addUnit(0, 'colonist', 22, 21);
     const b = addUnit(0, 'colonist', 22, 21);

@@ -18,9 +18,21 @@ export function leaveCarrier(u: Unit): void {
   u.in = 0;
 }
 
+/** Whoever is aboard u stands where u stands, as from the moment of boarding. */
+export function carryAlong(u: Unit): void {
+  for (const id of u.pax ?? []) {
+    const p = G.units[id];
+    if (p?.in !== u.id) continue;
+    p.x = u.x;
+    p.y = u.y;
+    carryAlong(p);
+  }
+}
+
 function putOn(u: Unit, x: number, y: number): void {
   u.x = x;
   u.y = y;
+  carryAlong(u);
   fileUnit(u);
   reveal(u.n, x, y, sight(u));
 }

@@ -100,6 +100,7 @@ describe('carriers and passengers after long random play', () => {
     for (const u of Object.values(G.units)) {
       const carrier = u.in ? G.units[u.in] : undefined;
       if (u.in && !carrier?.pax?.includes(u.id)) out.push(`${u.id} aboard ${u.in}, which does not carry it`);
+      if (carrier && (carrier.x !== u.x || carrier.y !== u.y)) out.push(`${u.id} not where its carrier ${u.in} is`);
       for (const id of u.pax ?? []) {
         if (G.units[id] && G.units[id]!.in !== u.id) out.push(`${u.id} lists ${id}, which is not aboard`);
       }

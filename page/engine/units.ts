@@ -1,7 +1,7 @@
 // Creating and removing units, boarding them onto carriers, and counting hold room.
 // Each operation keeps the tile lists of the live game current.
 import { UNITS, type UnitKey } from '../rules/index';
-import { leaveCarrier } from './placing';
+import { carryAlong, leaveCarrier } from './placing';
 import { G, fileUnit, unfileUnit } from './state';
 import type { NationNo, Unit } from './types';
 
@@ -69,6 +69,7 @@ export function board(u: Unit, ship: Unit): boolean {
   u.path = null;
   u.x = ship.x;
   u.y = ship.y;
+  carryAlong(u);
   (ship.pax ??= []).push(u.id);
   fileUnit(u);
   return true;
