@@ -85,6 +85,62 @@ describe('map view', () => {
     }
   });
 
+  test('grid, tile cursor and route preview are drawn over the terrain, and only where they lie', async () => {
+    const page = await openChromium({ noWebGL2: true });
+    try {
+      await startGame(page, 7);
+      await settle(page);
+      const r = await page.evaluate(() => {
+        const { R } = window.SV;
+        const c = document.getElementById('map') as HTMLCanvasElement;
+        const g = c.getContext('2d')!;
+        const k = R.pixelRatio;
+        // A frame at a fixed time (the cursor at its smallest inset, the shimmer still),
+        // then the brightness of a device pixel at a tile point.
+        const lum = (tx: number, ty: number): number => {
+          const s = R.toScreen(tx, ty);
+          const d = g.getImageData(Math.floor(s.x * k), Math.floor(s.y * k), 1, 1).data;
+          return d[0]! + d[1]! + d[2]!;
+        };
+        const draw = (): void => R.frame(180 * Math.PI * 3);
+        const tx = Math.floor(R.cam.x) - 3;
+        const ty = Math.floor(R.cam.y);
+        const points = (): number[] => [
+          lum(tx + 0.5, ty + 0.5), lum(tx, ty + 0.25), lum(tx + 0.03, ty + 0.5), lum(tx + 3.5 + 0.3, ty + 0.5),
+        ];
+        R.view.grid = false;
+        R.view.cur = null;
+        R.view.path = null;
+        draw();
+        const plain = points();
+        draw();
+        const again = points();
+        R.view.grid = true;
+        draw();
+        const grid = points();
+        R.view.grid = false;
+        R.view.cur = { x: tx, y: ty };
+        R.view.path = [[tx, ty], [tx + 1, ty], [tx + 2, ty], [tx + 3, ty]];
+        draw();
+        const marks = points();
+        R.view.cur = null;
+        R.view.path = null;
+        return { plain, again, grid, marks, z: R.cam.z };
+      });
+      expect(r.again).toEqual(r.plain);
+      const [centre, gridLine, cursorEdge, ring] = [0, 1, 2, 3];
+      // The grid darkens the line between two tiles and leaves the tiles' insides alone.
+      expect(r.grid[gridLine]!).toBeLessThan(r.plain[gridLine]! - 6);
+      expect(r.grid[centre]).toBe(r.plain[centre]);
+      // The cursor's light frame runs just inside the tile's edge; the route ends in a ring.
+      expect(r.marks[cursorEdge]!).toBeGreaterThan(r.plain[cursorEdge]! + 60);
+      expect(r.marks[ring]!).toBeGreaterThan(r.plain[ring]! + 60);
+      expect(page.errors).toEqual([]);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('with WebGL2 the GPU shades chunks, the same every time', async () => {
     const page = await openChromium();
     try {
