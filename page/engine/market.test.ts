@@ -64,12 +64,16 @@ describe('selling', () => {
   });
 
   test.each([
-    ['no tax', 0, 0, 0, 500],
-    ['tax 20 %', 0, 20, 0, 400],
-    ['the Dutch at tax 20 %', 3, 20, 0, 460],
-    ['the Dutch untaxed', 3, 0, 0, 575],
-    ['two trade fathers at the long pace (+18 %)', 0, 0, 2, 590],
-  ])('%s', (_name, n, tax, fathers, gold) => {
+    ['no tax', 0, 0, 0, 1, 500],
+    ['tax 20 %', 0, 20, 0, 1, 400],
+    ['the Dutch at tax 20 %', 3, 20, 0, 1, 460],
+    ['the Dutch untaxed', 3, 0, 0, 1, 575],
+    ['two trade fathers at the long pace (+18 %)', 0, 0, 2, 1, 590],
+    ['two trade fathers at the medium pace (+28 %)', 0, 0, 2, 0.7, 640],
+    ['two trade fathers at the short pace (+30 %)', 0, 0, 2, 0.45, 650],
+    ['the Dutch with a trade father at the short pace, tax 10 %', 3, 10, 1, 0.45, 585],
+  ])('%s', (_name, n, tax, fathers, pace, gold) => {
+    G.pace = pace;
     nat(n).tax = tax;
     nat(n).fathers = (['lindquell', 'kettelbor'] as const).slice(0, fathers);
     const before = nat(n).gold;
