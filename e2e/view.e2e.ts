@@ -158,6 +158,43 @@ describe('map view', () => {
       });
       expect(r).toMatchObject({ same: true, w: 120, h: 120, gpu: true, ready: true });
       expect(r.colours).toBeGreaterThan(20);
+      // A forest cleared on plains or prairie: the ground turns from forest green to the
+      // open land's lighter colour in the next chunk drawn, without a new map.
+      const cleared = await page.evaluate(() => {
+        const { C, R } = window.SV;
+        const m = C.G.map;
+        const W = 60;
+        let tile = -1;
+        for (let i = 0; i < m.w.length && tile < 0; i++) {
+          const x = i % W;
+          const y = (i - x) / W;
+          if (x < 2 || y < 2 || x > 57 || y > 69 || !m.f[i] || m.k[i] || (m.t[i] !== 2 && m.t[i] !== 3)) continue;
+          let inland = true;
+          for (let dy = -2; dy <= 2; dy++) for (let dx = -2; dx <= 2; dx++) if (m.w[i + dy * W + dx]) inland = false;
+          if (inland) tile = i;
+        }
+        const x = tile % W;
+        const y = (tile - x) / W;
+        const cx = Math.floor(x / 6);
+        const cy = Math.floor(y / 6);
+        const green = (): number => {
+          const c = R.renderChunk(cx, cy, 20);
+          const d = c.getContext('2d')!.getImageData((x - 6 * cx) * 20 + 6, (y - 6 * cy) * 20 + 6, 8, 8).data;
+          let sum = 0;
+          for (let i = 0; i < d.length; i += 4) sum += d[i]! + d[i + 1]! + d[i + 2]!;
+          return sum / (d.length / 4);
+        };
+        const before = green();
+        m.f[tile] = 0;
+        R.dirty(x, y);
+        const after = green();
+        m.f[tile] = 1;
+        R.dirty(x, y);
+        return { tile, before, after, back: green() };
+      });
+      expect(cleared.tile).toBeGreaterThanOrEqual(0);
+      expect(cleared.after).toBeGreaterThan(cleared.before + 20);
+      expect(cleared.back).toBeCloseTo(cleared.before, 0);
       expect(page.errors).toEqual([]);
     } finally {
       await page.close();
