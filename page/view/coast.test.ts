@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import { generateMap, idx } from '../engine/index';
 import { testWorld } from '../engine/fixture';
-import { FIELD_H, FIELD_W, coastField, fieldLand, loopCurves, traceCoast } from './coast';
+import { FIELD_H, FIELD_W, coastField, coastRuns, fieldLand, loopCurves, traceCoast } from './coast';
 import { waterDistance } from './sea';
 
 /** A small field with the given points raised to 1 (everything else 0). */
@@ -104,4 +104,42 @@ describe('coast curves', () => {
     }
     expect(c.slice(-2)).toEqual(c.slice(0, 2));
   });
+
+  // A 4 × 4 square of points from (0, 0) to (3, 3), twelve points round.
+  const ring = [0, 0, 1, 0, 2, 0, 3, 0, 3, 1, 3, 2, 3, 3, 2, 3, 1, 3, 0, 3, 0, 2, 0, 1];
+  const pieces = (runs: number[][]): number => runs.reduce((n, r) => n + (r.length - 2) / 4, 0);
+
+  test.each([
+    ['a box round the whole loop keeps it whole', -1, -1, 4, 4, 1, 12],
+    ['a box off the loop keeps nothing', 10, 10, 12, 12, 0, 0],
+    ['a box over the right side keeps one run along it', 2.8, 0.8, 4, 2.2, 1, 2],
+    ['a box over the first point keeps one run through it, not two', -0.5, -0.5, 0.2, 0.6, 1, 2],
+  ])('coast runs near a box: %s', (_, x0, y0, x1, y1, runs, n) => {
+    const r = coastRuns([ring], x0, y0, x1, y1);
+    expect(r.length).toBe(runs);
+    expect(pieces(r)).toBe(n);
+  });
+
+  test('the runs follow the loop\'s own curves, and every piece that reaches the box is kept', () => {
+    const c = loopCurves(ring);
+    const whole = coastRuns([ring], -1, -1, 4, 4)[0]!;
+    expect(whole).toEqual(c);
+    const [run] = coastRuns([ring], 2.8, 0.8, 4, 2.2);
+    // The pieces round (3, 1) and (3, 2): from the midpoint below (3, 0) to the one above (3, 3).
+    expect(run).toEqual(c.slice(16, 26));
+    expect(run).toEqual([3, 0.5, 3, 1, 3, 1.5, 3, 2, 3, 2.5]);
+    // Sample every piece of the loop; those that come within the box belong to the run.
+    const start = (k: number): number[] => (k === 0 ? [c[0]!, c[1]!] : [c[4 * k]!, c[4 * k + 1]!]);
+    for (let k = 0; k < 12; k++) {
+      const [sx, sy] = start(k);
+      const inBox = [0, 0.25, 0.5, 0.75, 1].some((u) => {
+        const x = (1 - u) ** 2 * sx! + 2 * u * (1 - u) * c[4 * k + 2]! + u * u * c[4 * k + 4]!;
+        const y = (1 - u) ** 2 * sy! + 2 * u * (1 - u) * c[4 * k + 3]! + u * u * c[4 * k + 5]!;
+        return x >= 2.8 && x <= 4 && y >= 0.8 && y <= 2.2;
+      });
+      const kept = run!.some((_, i) => i % 4 === 2 && run![i] === c[4 * k + 2] && run![i + 1] === c[4 * k + 3]);
+      if (inBox) expect(kept).toBe(true);
+    }
+  });
 });
+

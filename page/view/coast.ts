@@ -123,14 +123,59 @@ export function loopCurves(l: readonly number[]): number[] {
   return out;
 }
 
-/** The loops as one smooth closed path in tile units. */
-export function coastPath(loops: readonly number[][]): Path2D {
-  const path = new Path2D();
+/** The pieces of the coast curves that reach into the box x0…x1, y0…y1 (tile units), as
+ *  runs in the form of loopCurves: a start point, then (control, end) per piece. A loop
+ *  wholly near the box comes back whole. Enough to stroke the coast inside the box:
+ *  every piece lies within the triangle of its three points, so a piece left out cannot
+ *  touch the box. */
+export function coastRuns(loops: readonly number[][], x0: number, y0: number, x1: number, y1: number): number[][] {
+  const runs: number[][] = [];
   for (const l of loops) {
     const c = loopCurves(l);
+    const n = (c.length - 2) / 4;
+    // Piece k runs from the end of piece k − 1 (the start point for k = 0) via c[2 + 4k] to c[4 + 4k].
+    const near = (k: number): boolean => {
+      const o = 4 * k;
+      const xs = [c[o]!, c[o + 2]!, c[o + 4]!];
+      const ys = [c[o + 1]!, c[o + 3]!, c[o + 5]!];
+      return Math.max(...xs) >= x0 && Math.min(...xs) <= x1 && Math.max(...ys) >= y0 && Math.min(...ys) <= y1;
+    };
+    const keep = Array.from({ length: n }, (_, k) => near(k));
+    const first = keep.indexOf(false);
+    if (first < 0) {
+      runs.push(c);
+      continue;
+    }
+    // Walk round from a piece left out, so that no run is cut where the loop starts.
+    let run: number[] | null = null;
+    for (let j = 1; j <= n; j++) {
+      const k = (first + j) % n;
+      if (!keep[k]) {
+        run = null;
+        continue;
+      }
+      if (!run) {
+        run = [c[4 * k]!, c[4 * k + 1]!];
+        runs.push(run);
+      }
+      run.push(c[4 * k + 2]!, c[4 * k + 3]!, c[4 * k + 4]!, c[4 * k + 5]!);
+    }
+  }
+  return runs;
+}
+
+/** Runs of coast curves as a path in tile units; a run that ends where it starts is closed. */
+export function runsPath(runs: readonly number[][]): Path2D {
+  const path = new Path2D();
+  for (const c of runs) {
     path.moveTo(c[0]!, c[1]!);
     for (let k = 2; k < c.length; k += 4) path.quadraticCurveTo(c[k]!, c[k + 1]!, c[k + 2]!, c[k + 3]!);
-    path.closePath();
+    if (c[c.length - 2] === c[0] && c[c.length - 1] === c[1]) path.closePath();
   }
   return path;
+}
+
+/** The loops as one smooth closed path in tile units. */
+export function coastPath(loops: readonly number[][]): Path2D {
+  return runsPath(loops.map(loopCurves));
 }
