@@ -25,11 +25,23 @@ export function shimmerImage(): HTMLCanvasElement {
 }
 
 // The tile resampled to its size on screen (up to 8×), so the frame's pattern fill is a
-// plain copy at whole-pixel offsets: a scaled pattern fill costs several times more.
-const scaled = { source: null as HTMLCanvasElement | null, factor: 0, pattern: null as CanvasPattern | null, size: 256 };
+// plain copy at whole-pixel offsets: a scaled pattern fill costs about twice as much.
+// Resampling costs far more still (tens of milliseconds at high zoom), so while the zoom
+// changes from frame to frame the last tile is scaled on the fly, and it is resampled
+// once the zoom rests.
+const scaled = {
+  source: null as HTMLCanvasElement | null,
+  factor: 0,
+  pattern: null as CanvasPattern | null,
+  size: 256,
+  lastF: 0,
+};
 
-function scaledPattern(g: CanvasRenderingContext2D, source: HTMLCanvasElement, factor: number): { pattern: CanvasPattern; size: number } {
-  if (scaled.source !== source || scaled.factor !== factor || !scaled.pattern) {
+function scaledPattern(g: CanvasRenderingContext2D, source: HTMLCanvasElement, f: number): { pattern: CanvasPattern; k: number } {
+  const factor = Math.min(8, f);
+  const resting = f === scaled.lastF;
+  scaled.lastF = f;
+  if (scaled.source !== source || !scaled.pattern || (resting && scaled.factor !== factor)) {
     const size = Math.round(256 * factor);
     const c = makeCanvas(size, size);
     const cg = ctx2d(c);
@@ -37,23 +49,23 @@ function scaledPattern(g: CanvasRenderingContext2D, source: HTMLCanvasElement, f
     cg.drawImage(source, 0, 0, size, size);
     Object.assign(scaled, { source, factor, pattern: g.createPattern(c, 'repeat'), size });
   }
-  return { pattern: scaled.pattern!, size: scaled.size };
+  // A tile resampled for this zoom repeats every `size` pixels, within half a pixel of 256·f.
+  const exact = scaled.factor === factor && f <= 8;
+  return { pattern: scaled.pattern!, k: exact ? 1 : (f * 256) / scaled.size };
 }
 
 /** Soft light over the whole canvas; the pattern spans 6.4 tiles and drifts right and down. */
 export function drawShimmer(g: CanvasRenderingContext2D, source: HTMLCanvasElement, ox: number, oy: number, n: number, time: number): void {
   const f = (n / 64) * 1.6;
-  const { pattern, size } = scaledPattern(g, source, Math.min(8, f));
+  const { pattern, k } = scaledPattern(g, source, f);
   g.save();
   g.globalAlpha = 0.34 + 0.12 * Math.sin(time / 2600);
   g.globalCompositeOperation = 'soft-light';
-  // The resampled tile repeats every `size` pixels, within half a pixel of 256·f.
-  const k = f > 8 ? (f * 256) / size : 1;
   const tx = Math.round(ox + ((time / 90) % 256) * f);
   const ty = Math.round(oy + ((time / 210) % 256) * f);
   g.setTransform(k, 0, 0, k, tx, ty);
   g.fillStyle = pattern;
-  const margin = 2 * size;
+  const margin = 512 * f / k;
   g.fillRect(-tx / k - margin, -ty / k - margin, g.canvas.width / k + 2 * margin, g.canvas.height / k + 2 * margin);
   g.restore();
 }
