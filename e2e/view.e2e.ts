@@ -58,6 +58,18 @@ describe('map view', () => {
       const px = await sample(page);
       expect(px.colours).toBeGreaterThan(40);
       expect(px.parchment).toBeLessThan(0.05);
+      // With every chunk gone, one frame renders what its budget allows and lets the
+      // overview picture stand in for the rest: no parchment holes in the map.
+      const cold = await page.evaluate(() => {
+        const { R } = window.SV;
+        R.chunkCache.clear();
+        R.frame(performance.now());
+        return { rendered: R.renderedLastFrame, missing: R.missingChunks() };
+      });
+      expect(cold.rendered).toBeGreaterThan(0);
+      expect(cold.missing).toBeGreaterThan(0);
+      expect((await sample(page)).parchment).toBeLessThan(0.05);
+      await settle(page);
       const same = await page.evaluate(() => {
         const { R } = window.SV;
         const a = R.renderChunk(6, 4, 40).toDataURL();
