@@ -1,6 +1,7 @@
 // The map view in headless Chromium, on both paths (GPU-shaded and 2D ground):
 // prepare time, time per chunk at each level, and the cost of a frame at 1440 × 900
-// once the visible chunks are cached (median and 95th percentile over 300 frames).
+// once the visible chunks are cached (median and 95th percentile over 300 frames), and
+// of frames while the zoom changes within one level.
 import { existsSync, writeFileSync } from 'node:fs';
 import { cpus } from 'node:os';
 import { resolve } from 'node:path';
@@ -57,6 +58,23 @@ async function measure(flat: boolean): Promise<void> {
       }
       return { script, drawn, rendered: R.renderedLastFrame, w: map.width, h: map.height };
     });
+    // Zooming within one level: every frame composes the chunks anew at a new scale.
+    const zooming = await page.evaluate(() => {
+      const { R } = window.SV;
+      const g = (document.getElementById('map') as HTMLCanvasElement).getContext('2d')!;
+      const out: number[] = [];
+      let time = performance.now();
+      for (let i = 0; i < 120; i++) {
+        R.cam.z = 140 + (i % 20) * 0.5;
+        time += 16.7;
+        const t0 = performance.now();
+        R.frame(time);
+        g.getImageData(0, 0, 1, 1);
+        out.push(performance.now() - t0);
+      }
+      R.cam.z = 104;
+      return { out, rendered: R.renderedLastFrame };
+    });
     // The display's own cadence while the loop draws: 16.7 ms as long as frames keep up.
     const gaps: number[] = await page.pw!.evaluate(`new Promise((done) => {
       const times = [];
@@ -72,6 +90,10 @@ async function measure(flat: boolean): Promise<void> {
       `Bild ${frames.w} × ${frames.h}, alle Chunks im Speicher (${frames.rendered} neu gezeichnet): ` +
         `Skript Median ${ms(median(frames.script))}, 95 % ${ms(quantile(frames.script, 0.95))}; ` +
         `bis fertig gezeichnet Median ${ms(median(frames.drawn))}, 95 % ${ms(quantile(frames.drawn, 0.95))}`,
+    );
+    console.log(
+      `Zoomen (Zoom 140 bis 150, ${zooming.rendered} Chunks zuletzt neu): ` +
+        `Median ${ms(median(zooming.out))}, 95 % ${ms(quantile(zooming.out, 0.95))}`,
     );
     console.log(`Bildabstand im laufenden Betrieb (300 Bilder): Median ${ms(median(gaps))}, 95 % ${ms(quantile(gaps, 0.95))}`);
   } finally {
