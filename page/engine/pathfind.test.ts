@@ -1,8 +1,9 @@
 import { describe, expect, test } from 'vitest';
 import { UNITS, type UnitKey } from '../rules/index';
-import { W, idx, makeRng, type Rng } from '../world/index';
+import { DIRS, W, idx, inb, makeRng, type Rng } from '../world/index';
 import { testWorld } from './fixture';
 import { newGame } from './newgame';
+import { stepCost } from './movecost';
 import { findPath, routeStep } from './pathfind';
 import { G, colAt, unitsAt, vilAt } from './state';
 import type { Unit } from './types';
@@ -170,6 +171,39 @@ describe('findPath on small maps', () => {
     expect(around).not.toContain(idx(3, 3));
     checkRoute(u, idx(5, 3), around);
   });
+});
+
+describe('routeStep', () => {
+  // Every step of a small world with roads, rivers, a colony, a sea lane and a lake.
+  test.each<[UnitKey, boolean]>([['colonist', false], ['wagon', false], ['dragoon', false], ['caravel', true]])(
+    'a %s pays what the rules of a step say',
+    (type, ship) => {
+      testWorld(`
+        ~~~~~~~~
+        ~.%%^nE~
+        ~%%-C.U~
+        ~==~...~
+        ~~~~~~~~`);
+      for (const [x, y] of [[4, 1], [5, 2], [6, 3], [4, 3]] as const) G.map.road[idx(x, y)] = 1;
+      const u = addUnit(0, type, 1, 1);
+      const cap = UNITS[type].mv * 3 + 1;
+      let diagonals = 0;
+      for (let y = 0; y < 5; y++) {
+        for (let x = 0; x < 8; x++) {
+          DIRS.forEach(([dx, dy], d) => {
+            if (!inb(x + dx, y + dy)) return;
+            const from = idx(x, y);
+            const to = idx(x + dx, y + dy);
+            const diag = d % 2 === 1;
+            const base = ship ? (G.map.w[to] === 2 ? 3.05 : 3) : Math.min(stepCost(u, from, to), cap);
+            expect(routeStep(u, from, to)).toBe(diag ? base + 0.01 : base);
+            if (diag) diagonals++;
+          });
+        }
+      }
+      expect(diagonals).toBeGreaterThan(50);
+    },
+  );
 });
 
 // The oracle: the same rules of passage, and Dijkstra over the search's own step prices.
