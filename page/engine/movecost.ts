@@ -24,9 +24,13 @@ const STEP_RIVER = 16;
 
 /** The step bits of tile index i. */
 export function stepBits(i: number): number {
-  if (isSea(i)) return STEP_SEA | 1;
+  return isSea(i) ? STEP_SEA | 1 : landStepBits(i, colAt(i) !== null);
+}
+
+/** The step bits of land tile i, for a caller that has already looked for a colony there. */
+export function landStepBits(i: number, colony: boolean): number {
   const m = G.map;
-  const paved = (m.road[i] ?? 0) > 0 || colAt(i) !== null;
+  const paved = (m.road[i] ?? 0) > 0 || colony;
   return (terr(i).mv & STEP_MV) | (paved ? STEP_PAVED : 0) | (m.riv[i] ? STEP_RIVER : 0);
 }
 

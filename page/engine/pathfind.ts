@@ -3,7 +3,7 @@
 // as long as the page and a per-tile stamp tells which entries belong to the current search.
 import { UNITS } from '../rules/index';
 import { DIRS, H, W, idx, inb } from '../world/index';
-import { stepBits, stepPrice } from './movecost';
+import { landStepBits, stepBits, stepPrice } from './movecost';
 import { G, colAt, unitsAt, vilAt } from './state';
 import type { Unit } from './types';
 
@@ -21,11 +21,11 @@ const ON_MAP = Uint8Array.from({ length: N }, (_, i) => {
 const COL = Uint8Array.from({ length: N }, (_, i) => i % W);
 const ROW = Uint8Array.from({ length: N }, (_, i) => Math.floor(i / W));
 
-// An entry is part of the current search only when its stamp equals the search's, so
-// nothing needs clearing between searches. A tile gets the stamp when the search first
-// looks at it, and its marks are judged then. The stamp's low byte holds the marks, the
-// closed set among them, so one look tells whether a tile is new to the search and, if
-// not, what the search knows of it. A tile's cost starts infinite; a closed or blocked
+// An entry is part of the current search only when its stamp, above the low byte, equals
+// the search's, so nothing needs clearing between searches. A tile gets the stamp when the
+// search first looks at it, and its marks are judged then. The low byte holds the marks,
+// the closed set among them, so one look tells whether a tile is new to the search and,
+// if not, what the search knows of it. A tile's cost starts infinite; a closed or blocked
 // tile's reads as minus infinity, so no step can improve it and the neighbour loop needs
 // a single test.
 const cost = new Float32Array(N);
@@ -35,7 +35,8 @@ let searches = 0;
 const STAMP = 256;
 const MARKS = STAMP - 1;
 // The marks: a tile's passage and what it brings to a step's price (for a land unit its
-// step bits, for a ship whether it is a sea lane), and whether it is closed.
+// step bits, which take the five low bits; for a ship whether it is a sea lane), and
+// whether it is closed.
 const TILE_BITS = 31;
 const LANE = 1;
 const CLOSED = 64;
@@ -104,22 +105,30 @@ export interface PathOpts {
   fog?: boolean;
 }
 
-/** Whether a unit of nation n may enter tile t on the way to target. */
-function passable(t: number, ship: boolean, n: number, target: number): boolean {
+/**
+ * What the search marks tile t with for a unit of nation n heading for target: BLOCKED
+ * where it may not enter, else what the tile brings to a step's price. The target is
+ * exempt from blocking by foreign units, colonies and villages, and a land unit may end
+ * on water; a ship never enters a lake.
+ */
+function judge(t: number, ship: boolean, n: number, target: number): number {
   const w = G.map.w[t] ?? 0;
   const end = t === target;
   if (ship) {
-    if (w === 3) return false;
-    if (w === 0 && !end && colAt(t)?.n !== n) return false;
-  } else if (w > 0 && !end) {
-    return false;
+    if (w === 3) return BLOCKED;
+    if (w === 0 && !end && colAt(t)?.n !== n) return BLOCKED;
+  } else if (w > 0) {
+    return end ? stepBits(t) : BLOCKED;
   }
-  if (end) return true;
   const c = colAt(t);
-  if (c && c.n !== n) return false;
-  if (!ship && vilAt(t)) return false;
-  const first = unitsAt(COL[t]!, ROW[t]!)[0];
-  return !first || first.n === n;
+  if (!end) {
+    if (c && c.n !== n) return BLOCKED;
+    if (!ship && vilAt(t)) return BLOCKED;
+    const first = unitsAt(COL[t]!, ROW[t]!)[0];
+    if (first && first.n !== n) return BLOCKED;
+  }
+  if (ship) return w === 2 ? LANE : 0;
+  return landStepBits(t, c !== null);
 }
 
 /** What tile t brings to the price of a step onto or off it. */
@@ -229,10 +238,9 @@ export function findPath(u: Unit, x: number, y: number, opts: PathOpts = {}): nu
       let mark = st[t]! ^ now;
       if (mark > MARKS) {
         // Passage and tile bits do not depend on where the step comes from: judge each tile once.
-        const open = passable(t, ship, n, target);
-        mark = open ? tileBits(t, ship) : BLOCKED;
+        mark = judge(t, ship, n, target);
         st[t] = now | mark;
-        co[t] = open ? Infinity : -Infinity;
+        co[t] = mark & BLOCKED ? -Infinity : Infinity;
       }
       // Odd directions are the diagonals.
       const c = Math.fround(base + prices[priceKey(here, mark, d & 1)]!);
