@@ -193,6 +193,16 @@ function head(ctx: Ctx, o: PersonOptions, skin: string): void {
   line(ctx, 'rgba(90,40,25,.7)', 0.009, HEAD_X - 0.02, HEAD_Y + 0.042, HEAD_X + 0.014, HEAD_Y + 0.042);
 }
 
+// The upper edge of the tricorne's brim, from the left wing over the brow to the right.
+function tricorneBrim(ctx: Ctx): void {
+  ctx.beginPath();
+  ctx.moveTo(-0.19, -0.855);
+  ctx.quadraticCurveTo(-0.15, -0.955, -0.075, -0.945);
+  ctx.quadraticCurveTo(-0.035, -0.9, HEAD_X, -0.905);
+  ctx.quadraticCurveTo(0.015, -0.9, 0.055, -0.945);
+  ctx.quadraticCurveTo(0.13, -0.955, 0.17, -0.855);
+}
+
 function hat(ctx: Ctx, o: PersonOptions, coat: string, coat2: string): void {
   if (o.hat === 'tri') {
     // Seen from the front: two side wings turned up, the front corner over the brow.
@@ -201,22 +211,13 @@ function hat(ctx: Ctx, o: PersonOptions, coat: string, coat2: string): void {
     ctx.quadraticCurveTo(HEAD_X, -0.985, 0.025, -0.9);
     ctx.closePath();
     gradientFill(ctx, '#2d2622', -0.05, 0.03, 0.012);
-    ctx.beginPath();
-    ctx.moveTo(-0.19, -0.855);
-    ctx.quadraticCurveTo(-0.15, -0.955, -0.075, -0.945);
-    ctx.quadraticCurveTo(-0.035, -0.9, HEAD_X, -0.905);
-    ctx.quadraticCurveTo(0.015, -0.9, 0.055, -0.945);
-    ctx.quadraticCurveTo(0.13, -0.955, 0.17, -0.855);
+    tricorneBrim(ctx);
     ctx.quadraticCurveTo(0.07, -0.86, HEAD_X, -0.8);
     ctx.quadraticCurveTo(-0.09, -0.86, -0.19, -0.855);
     ctx.closePath();
     gradientFill(ctx, '#2d2622', -0.19, 0.17, 0.012);
-    ctx.beginPath();
-    ctx.moveTo(-0.19, -0.855);
-    ctx.quadraticCurveTo(-0.15, -0.955, -0.075, -0.945);
-    ctx.quadraticCurveTo(-0.035, -0.9, HEAD_X, -0.905);
-    ctx.quadraticCurveTo(0.015, -0.9, 0.055, -0.945);
-    ctx.quadraticCurveTo(0.13, -0.955, 0.17, -0.855);
+    // the gold edging runs along the upper brim only
+    tricorneBrim(ctx);
     ctx.strokeStyle = GOLD;
     ctx.lineWidth = 0.016;
     ctx.stroke();
