@@ -7,6 +7,11 @@ import * as R from './view/index';
 
 const SV = { C, D, R, S, art };
 
+// The map draws only while a game is bound; the shaders compile shortly after load,
+// off the first frame, so the first map does not wait for them.
+R.startLoop();
+setTimeout(R.warm, 30);
+
 declare global {
   interface Window {
     SV: typeof SV;
