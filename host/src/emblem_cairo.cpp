@@ -25,30 +25,26 @@ void disc(cairo_t* cr, double r) {
   cairo_arc(cr, 0, 0, r, 0, 2 * PI);
 }
 
-void ring(cairo_t* cr) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(-0.15, -0.2, 0.1, 0, 0, 1.0);
-  cairo_pattern_add_color_stop_rgb(p, 0, PARCHMENT.r, PARCHMENT.g, PARCHMENT.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, PARCHMENT_DARK.r, PARCHMENT_DARK.g, PARCHMENT_DARK.b);
-  disc(cr, 0.96);
+// A disc lit from the upper left (the light's centre fx, fy, radius fr), shading from
+// `light` to `dark` at `reach` from the middle, edged in ink.
+void shadedDisc(cairo_t* cr, double r, double fx, double fy, double fr, double reach, Rgb light, Rgb dark,
+                double edge) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(fx, fy, fr, 0, 0, reach);
+  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  disc(cr, r);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   setRgb(cr, INK);
-  cairo_set_line_width(cr, 0.035);
+  cairo_set_line_width(cr, edge);
   cairo_stroke(cr);
 }
 
+void ring(cairo_t* cr) { shadedDisc(cr, 0.96, -0.15, -0.2, 0.1, 1.0, PARCHMENT, PARCHMENT_DARK, 0.035); }
+
 void sea(cairo_t* cr) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(-0.12, -0.16, 0.05, 0, 0, 0.76);
-  cairo_pattern_add_color_stop_rgb(p, 0, SEA_LIGHT.r, SEA_LIGHT.g, SEA_LIGHT.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, SEA_DEEP.r, SEA_DEEP.g, SEA_DEEP.b);
-  disc(cr, 0.76);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  setRgb(cr, INK);
-  cairo_set_line_width(cr, 0.025);
-  cairo_stroke(cr);
+  shadedDisc(cr, 0.76, -0.12, -0.16, 0.05, 0.76, SEA_LIGHT, SEA_DEEP, 0.025);
 
   // Soft swells across the water, clipped to the disc.
   cairo_save(cr);
