@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, test } from 'vitest';
 import { GI, JI, type ProfId } from '../rules/index';
 import { libCap, sol } from './colony';
 import { colonyTurn } from './colonyturn';
-import { testWorld } from './fixture';
+import { rebel, testWorld } from './fixture';
 import { G } from './state';
 import type { Colonist, Colony } from './types';
 
@@ -232,7 +232,7 @@ describe('store limit, market and spoilage', () => {
     c.b.market = level;
     c.b.store = 1;
     if (hamvik) G.nations[0]!.fathers.push('hamvik');
-    if (war) G.nations[0]!.rev = { turn: 1 };
+    if (war) G.nations[0]!.rev = rebel(1);
     c.s[sugar] = 150;
     colonyTurn(c);
     expect(c.s[sugar]).toBe(sells ? 50 : 150);

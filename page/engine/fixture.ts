@@ -18,7 +18,7 @@ import { addColony } from './colonies';
 import { makeGame, makeNation } from './newgame';
 import { bind } from './state';
 import { addVillage } from './tribes';
-import type { Game } from './types';
+import type { Game, Rev } from './types';
 
 export interface TestWorldOptions {
   /** Where the drawing's first character lies; default the map's north-west corner. */
@@ -93,6 +93,11 @@ export function stateForDraw(lo: number, hi: number): number {
     const r = makeRng({ s })();
     if (r >= lo && r < hi) return s;
   }
+}
+
+/** A war of independence declared on turn start, for a test that needs a rebel nation. */
+export function rebel(start = 1, o: Partial<Rev> = {}): Rev {
+  return { will: 100, start, ally: [], rec: 0, wave: 0, block: 0, ...o };
 }
 
 function oceanMap(seed: number): MapRecord {

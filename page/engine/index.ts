@@ -26,3 +26,4 @@ export * from './construction';
 export * from './governor';
 export * from './founding';
 export * from './colonyturn';
+export * from './quests';

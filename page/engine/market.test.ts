@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, test } from 'vitest';
 import { GI, GOODS } from '../rules/index';
-import { testWorld } from './fixture';
+import { rebel, testWorld } from './fixture';
 import { adjustPrice, askPrice, boycotted, buy, marketTurn, sell, sellFactor } from './market';
 import { G } from './state';
 
@@ -90,7 +90,7 @@ describe('selling', () => {
 
   test('during the war of independence sales are untaxed', () => {
     nat().tax = 40;
-    nat().rev = { turn: 1 };
+    nat().rev = rebel(1);
     expect(sell(0, sugar, 100)).toBe(500);
   });
 

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, test } from 'vitest';
 import type { FatherId } from '../rules/index';
 import { addColony } from './colonies';
-import { testWorld } from './fixture';
+import { rebel, testWorld } from './fixture';
 import {
   age, colonyById, foodNeed, goOn, has, isHuman, isKing, nCols, nUnits, note, open, pathCount, pc, tribeOf, year,
 } from './queries';
@@ -115,7 +115,7 @@ describe('goOn', () => {
     G.shown = 1;
     const [free, other] = [G.nations[2]!, G.nations[3]!];
     for (const n of [free, other]) {
-      n.rev = { will: 40 };
+      n.rev = rebel(1, { will: 40 });
       n.tax = 30;
       n.boycott = { 4: 80 };
       n.ally = [1];
@@ -124,6 +124,6 @@ describe('goOn', () => {
     goOn();
     expect([G.over, G.shown]).toEqual([null, 0]);
     expect([free.rev, free.tax, free.boycott, free.ally]).toEqual([null, 0, {}, []]);
-    expect([other.rev, other.tax, other.boycott, other.ally]).toEqual([{ will: 40 }, 30, { 4: 80 }, [1]]);
+    expect([other.rev, other.tax, other.boycott, other.ally]).toEqual([rebel(1, { will: 40 }), 30, { 4: 80 }, [1]]);
   });
 });

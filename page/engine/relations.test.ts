@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, test } from 'vitest';
-import { testWorld } from './fixture';
+import { rebel, testWorld } from './fixture';
 import { hostile, nationAt } from './relations';
 import { G } from './state';
 import { addUnit } from './units';
@@ -24,12 +24,12 @@ const tribeWar: Setup = () => {
   G.nations[2]!.tribe[3]!.war = 1;
 };
 const allies: Setup = () => {
-  G.nations[1]!.rev = { turn: 5 };
+  G.nations[1]!.rev = rebel(5);
   G.nations[1]!.ally = [0, 2];
 };
 const allyRebel: Setup = () => {
   allies();
-  G.nations[0]!.rev = { turn: 6 };
+  G.nations[0]!.rev = rebel(6);
 };
 
 describe('hostile', () => {

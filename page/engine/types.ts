@@ -63,6 +63,12 @@ export interface Unit {
   home?: number;
   /** Id of a village being raided (computer). */
   raid?: number;
+  /** 1 while an automatic ship brings lumber to be unloaded. */
+  drop?: number;
+  /** Id of the colony an automatic ship loaded at last. */
+  last?: number | null;
+  /** Id of the destination colony of an automatic wagon. */
+  to?: number | null;
   /** Set on a removed unit's record, for anyone still holding it. */
   dead?: number;
 }
@@ -163,6 +169,45 @@ export interface KingArmy {
   next: number;
 }
 
+/** The war of independence while it lasts (see the independence rules). */
+export interface Rev {
+  /** The king's war will, 0–130. */
+  will: number;
+  /** Turn of the declaration. */
+  start: number;
+  /** Nations that recognised the rebel, in order. */
+  ally: NationNo[];
+  /** Bells gathered towards the next recognition. */
+  rec: number;
+  /** Landings made so far. */
+  wave: number;
+  /** War will worn away by the blockade so far. */
+  block: number;
+}
+
+export type QuestKind = 'mission' | 'villagetrade' | 'colony' | 'ship' | 'treaty' | 'father';
+
+/** A royal order: kind, count needed, text, reward; the good asked for by a ship order. */
+export interface Quest {
+  k: QuestKind;
+  n: number;
+  t: string;
+  gold: number;
+  /** 1 on an order that asks for a good, which is drawn when it is given. */
+  good?: number;
+  /** The goods index asked for. */
+  g?: number;
+  done: number;
+  /** The last turn of the order. */
+  until: number;
+}
+
+/** A tax demand: percentage points and the good that refusing it throws into the sea. */
+export interface TaxDemand {
+  up: number;
+  g: number;
+}
+
 export interface NationState {
   i: NationNo;
   gold: number;
@@ -187,15 +232,15 @@ export interface NationState {
   met: number[];
   tribe: TribeStanding[];
   king: KingArmy;
-  /** The war of independence once declared: will, start, ally, rec, wave, block. */
-  rev: Record<string, unknown> | null;
+  /** The war of independence once declared. */
+  rev: Rev | null;
   /** 0, or the turn in which the nation became independent. */
   free: number;
   artCost: number;
   /** Political path, index into PATHS. */
   path: number;
   recruitN: number;
-  quest: Record<string, unknown> | null;
+  quest: Quest | null;
   start: Point;
   /** Nations that recognised the rebel, kept here for hostility toward the crown. */
   ally?: NationNo[];
@@ -204,7 +249,10 @@ export interface NationState {
   declT?: number;
   askF?: number;
   warT?: number;
+  /** Turn of the last crown aid; absent when none ever came. */
   aidT?: number;
+  /** The bells its colonies made in their last turn and that turn, for recognition in the war. */
+  tb?: { t: number; b: number };
 }
 
 export interface NewsEntry {
