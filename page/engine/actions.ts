@@ -2,24 +2,20 @@
 // tribes' anger toward a European nation, which founding a colony already stirs.
 import { TRIBES } from '../rules/index';
 import { clamp } from '../world/index';
+import { advantage, europeanNation } from './nations';
 import { has } from './queries';
-import { G } from './state';
 import type { NationNo } from './types';
-
-// France's settlers unsettle the tribes only half as much.
-const FRANCE = 1;
 
 /**
  * Changes a tribe's anger against a European nation. Provocations are softened by the
  * nation's manner and the tribe's temper; calming amounts count in full. Anger stays 0–100.
  */
 export function angerTribe(tribe: number, nation: NationNo, amount: number): void {
-  if (nation < 0 || nation > 3) return;
-  const standing = G.nations[nation]?.tribe[tribe];
+  const standing = europeanNation(nation)?.tribe[tribe];
   if (!standing || !Number.isFinite(amount)) return;
   let a = amount;
   if (a > 0) {
-    if (nation === FRANCE) a *= 0.5;
+    a *= advantage(nation).anger;
     if (has(nation, 'mirqua')) a *= 0.5;
     const goal = TRIBES[tribe]?.goal;
     if (goal === 'peace') a *= 0.6;

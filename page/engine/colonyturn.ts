@@ -6,13 +6,13 @@ import { libCap, sol, storeCap } from './colony';
 import { advanceConstruction } from './construction';
 import { reassign } from './governor';
 import { boycotted, sell } from './market';
+import { advantage, atWarWithKing, europeanNation } from './nations';
 import { produce } from './production';
 import { foodNeed, has, isHuman, note, pc } from './queries';
 import { G } from './state';
 import type { Colonist, Colony } from './types';
 
 const FOOD = GI.food;
-const ENGLAND = 0;
 const MOST_COLONISTS = 32;
 // A store the market leaves alone by default: what the colony needs for itself.
 const KEPT: readonly number[] = (['lumber', 'ore', 'tools', 'muskets', 'horses', 'trade'] as const).map((g) => GI[g]);
@@ -26,10 +26,10 @@ export function colonyTurn(c: Colony): void {
   const p = produce(c);
   const before = sol(c);
   const n = c.n;
-  const nation = n >= 0 && n < 4 ? G.nations[n] : undefined;
+  const nation = europeanNation(n);
   if (nation) {
     nation.bells += p.bells;
-    nation.crosses += p.crosses * (n === ENGLAND ? 4 / 3 : 1);
+    nation.crosses += p.crosses * advantage(n).crosses;
   }
   c.lib = Math.min(libCap(c), Math.max(0, c.lib + (0.5 * p.bells - 0.14 * c.p.length) / pc()));
   for (let g = 0; g < NG; g++) {
@@ -102,10 +102,10 @@ function teach(c: Colony, teachers: readonly Colonist[]): void {
 function sellAndSpoil(c: Colony): void {
   const limit = storeCap(c);
   const n = c.n;
-  const nation = n >= 0 && n < 4 ? G.nations[n] : undefined;
+  const nation = europeanNation(n);
   const market = c.b.market ?? 0;
   const hamvik = has(n, 'hamvik');
-  const sells = !!nation && market > 0 && (hamvik || market >= 2) && (!nation.rev || hamvik);
+  const sells = !!nation && market > 0 && (hamvik || market >= 2) && (!atWarWithKing(n) || hamvik);
   for (let g = 1; g < NG; g++) {
     const allow = c.sellOn[g];
     const permitted = allow === undefined ? !KEPT.includes(g) : allow !== 0;

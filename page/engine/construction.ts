@@ -3,7 +3,7 @@
 import { BI, FATHERS, FI, GI, UNITS, type BuildingId, type UnitKey } from '../rules/index';
 import { has, isHuman, note, pc } from './queries';
 import { maxMoves } from './movecost';
-import { G } from './state';
+import { europeanNation } from './nations';
 import { coastal, shore } from './tiles';
 import { addUnit } from './units';
 import type { Colony } from './types';
@@ -76,7 +76,7 @@ export function rushCost(c: Colony): number {
   const item = c.q[0];
   if (item === undefined) return 0;
   const cost = buildCost(c, item);
-  const toolPrice = G.nations[c.n]?.price[TOOLS] ?? 0;
+  const toolPrice = europeanNation(c.n)?.price[TOOLS] ?? 0;
   return Math.ceil(
     Math.max(0, cost.h - c.ham) * RUSH_HAMMER + Math.max(0, cost.t - (c.s[TOOLS] ?? 0)) * (toolPrice + RUSH_TOOL_MARKUP),
   );
@@ -84,7 +84,7 @@ export function rushCost(c: Colony): number {
 
 /** Pays for the first item; it is finished at the colony's next turn. */
 export function rush(c: Colony): boolean {
-  const nation = c.n >= 0 && c.n < 4 ? G.nations[c.n] : undefined;
+  const nation = europeanNation(c.n);
   const item = c.q[0];
   if (!nation || item === undefined) return false;
   const gold = rushCost(c);

@@ -2,7 +2,7 @@
 // colony from the store, on the docks in Europe through the market.
 import { GI, GOODS, UNITS, type UnitKey } from '../rules/index';
 import { askPrice, boycotted, buy, sell } from './market';
-import { G } from './state';
+import { europeanNation } from './nations';
 import type { Colony, NationNo, Unit } from './types';
 
 export type EquipKey = 'soldier' | 'dragoon' | 'scout' | 'pioneer' | 'missionary' | 'colonist';
@@ -101,7 +101,7 @@ export function equipDeal(n: NationNo, u: Unit, type: EquipKey): EquipDeal {
  * unless the type is new to it, no good is forbidden and the gold covers the purchases.
  */
 export function equipDock(n: NationNo, u: Unit, type: EquipKey): boolean {
-  const nation = n >= 0 && n < 4 ? G.nations[n] : undefined;
+  const nation = europeanNation(n);
   if (!nation || u.n !== n || u.eu !== 'dock' || !UNITS[u.t]?.person) return false;
   if (!isEquipKey(type) || type === u.t) return false;
   const deal = equipDeal(n, u, type);

@@ -7,6 +7,7 @@ import { addColony } from './colonies';
 import { joinColony } from './colony';
 import { defaultQueue } from './construction';
 import { autoAssign } from './governor';
+import { isEuropean } from './nations';
 import { placeUnit } from './placing';
 import { has } from './queries';
 import { G, colAt, onMap, unfileColony, unitsAt, vilAt } from './state';
@@ -43,7 +44,7 @@ export function colonyName(n: NationNo): string {
  */
 export function foundColony(u: Unit, name?: string): Colony | null {
   const n = u.n;
-  if (n < 0 || n > 3 || !UNITS[u.t]?.person || !onMap(u) || u.dead || !canFound(u.x, u.y, n)) return null;
+  if (!isEuropean(n) || !UNITS[u.t]?.person || !onMap(u) || u.dead || !canFound(u.x, u.y, n)) return null;
   const given = typeof name === 'string' ? name.trim() : '';
   const c = addColony(n, u.x, u.y, given || colonyName(n));
   G.map.road[idx(c.x, c.y)] = 1;

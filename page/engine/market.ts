@@ -1,39 +1,34 @@
 // Each European nation's market in its home port: sale prices that sink under sales and
 // climb under purchases through a traffic account, the turn's drift, taxes and boycotts.
 // Prices stay whole numbers: they only ever move by one gold.
-import { DUTCH_SELL, GOODS, PRICE_SLOWDOWN, synVal } from '../rules/index';
+import { GOODS, PRICE_SLOWDOWN, synVal } from '../rules/index';
+import { advantage, atWarWithKing, europeanNation } from './nations';
 import { has, pathCount, pc } from './queries';
 import { G } from './state';
-import type { NationNo, NationState } from './types';
+import type { NationNo } from './types';
 
-// The Netherlands, whose merchants get more for every sale.
-const DUTCH = 3;
 const CHUNK = 50;
-
-function nationOf(n: NationNo): NationState | undefined {
-  return n >= 0 && n < 4 ? G.nations[n] : undefined;
-}
 
 /** Whether the crown forbids trade in the good for the nation. */
 export function boycotted(n: NationNo, g: number): boolean {
-  return nationOf(n)?.boycott[g] !== undefined;
+  return europeanNation(n)?.boycott[g] !== undefined;
 }
 
 /** What a sale brings before tax, as a factor: the Dutch bonus and the trade path's fathers. */
 export function sellFactor(n: NationNo): number {
-  return 1 + ((n === DUTCH ? DUTCH_SELL : 0) + pathCount(n, 'trade') * synVal('trade', pc())) / 100;
+  return 1 + (advantage(n).sell + pathCount(n, 'trade') * synVal('trade', pc())) / 100;
 }
 
 /** The price of one unit bought in Europe: the sale price plus the good's mark-up. */
 export function askPrice(n: NationNo, g: number): number {
-  const price = nationOf(n)?.price[g];
+  const price = europeanNation(n)?.price[g];
   const e = GOODS[g]?.e;
   return price === undefined || !e ? 0 : price + 1 + e[3];
 }
 
 /** One price step from the good's traffic account, at most one per call. */
 export function adjustPrice(n: NationNo, g: number): void {
-  const nation = nationOf(n);
+  const nation = europeanNation(n);
   const e = GOODS[g]?.e;
   if (!nation || !e) return;
   const sellStep = e[5] * 100 * PRICE_SLOWDOWN;
@@ -55,7 +50,7 @@ export function adjustPrice(n: NationNo, g: number): void {
  * price (a colony market's sales press half as hard). Returns the gold received.
  */
 export function sell(n: NationNo, g: number, amount: number, weight = 1): number {
-  const nation = nationOf(n);
+  const nation = europeanNation(n);
   const e = GOODS[g]?.e;
   // An endless amount would never run out of chunks.
   if (!nation || !e || !Number.isFinite(amount) || amount <= 0 || boycotted(n, g)) return 0;
@@ -67,8 +62,8 @@ export function sell(n: NationNo, g: number, amount: number, weight = 1): number
     nation.traffic[g] = (nation.traffic[g] ?? 0) + chunk * press;
     adjustPrice(n, g);
   }
-  // A nation at war with its crown pays no more taxes to it.
-  const tax = nation.rev ? 0 : nation.tax;
+  // A nation at war with its crown, or free of it, pays it no more taxes.
+  const tax = atWarWithKing(n) || nation.free ? 0 : nation.tax;
   const gold = Math.round(gross * sellFactor(n) * (1 - tax / 100));
   nation.gold += gold;
   nation.sold[g] = (nation.sold[g] ?? 0) + amount;
@@ -77,7 +72,7 @@ export function sell(n: NationNo, g: number, amount: number, weight = 1): number
 
 /** Buys amount of the good, all or nothing; untaxed. Returns the amount bought or 0. */
 export function buy(n: NationNo, g: number, amount: number): number {
-  const nation = nationOf(n);
+  const nation = europeanNation(n);
   if (!nation || !GOODS[g] || !(amount > 0) || boycotted(n, g)) return 0;
   const cost = askPrice(n, g) * amount;
   if (cost > nation.gold) return 0;
@@ -92,7 +87,7 @@ export function buy(n: NationNo, g: number, amount: number): number {
  * drifts, so colonial goods recover from sales and manufactures slowly cheapen.
  */
 export function marketTurn(n: NationNo): void {
-  const nation = nationOf(n);
+  const nation = europeanNation(n);
   if (!nation) return;
   for (const key of Object.keys(nation.boycott)) {
     if ((nation.boycott[key] ?? 0) <= G.turn) delete nation.boycott[key];

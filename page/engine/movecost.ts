@@ -2,6 +2,7 @@
 // roads, colonies and rivers make a step cost one third instead of whole moves.
 import { UNITS } from '../rules/index';
 import { W } from '../world/index';
+import { advantage } from './nations';
 import { has } from './queries';
 import { G, colAt } from './state';
 import { isSea, terr } from './tiles';
@@ -11,7 +12,7 @@ import type { Unit } from './types';
 export function maxMoves(u: Unit): number {
   const type = UNITS[u.t];
   const sea = type.sea ? 1 : 0;
-  return (type.mv + (sea && has(u.n, 'tessaro') ? 1 : 0) + (sea && u.n === 0 ? 1 : 0)) * 3;
+  return (type.mv + (sea && has(u.n, 'tessaro') ? 1 : 0) + (sea ? advantage(u.n).shipMoves : 0)) * 3;
 }
 
 // What a tile brings to the price of a step onto or off it, packed into a few bits so

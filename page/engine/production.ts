@@ -5,8 +5,8 @@ import { BI, GI, GOODS, JI, JOBS, NG, synVal, type GoodId, type JobId } from '..
 import { DIRS, idx, inb } from '../world/index';
 import { solMod } from './colony';
 import { boycotted } from './market';
+import { europeanNation } from './nations';
 import { has, pathCount, pc } from './queries';
-import { G } from './state';
 import { centerYield, tileYield } from './tiles';
 import { indoorOut } from './workplaces';
 import type { Colonist, Colony, NationNo } from './types';
@@ -46,7 +46,7 @@ export function outGood(job: number): number {
 /** What one unit of a good is worth to the nation: its taxed Europe price, a little for anything. */
 export function goodValue(n: NationNo, g: number): number {
   if (boycotted(n, g)) return 0.3;
-  const nation = n >= 0 && n < 4 ? G.nations[n] : undefined;
+  const nation = europeanNation(n);
   const price = nation?.price[g] ?? GOODS[g]?.e[0] ?? 0;
   return Math.max(0.4, price * (1 - (nation?.tax ?? 0) / 100));
 }
@@ -114,7 +114,7 @@ export function produce(c: Colony): Production {
 
   const press = c.b.press ?? 0;
   const pressBells = press > 0 ? BI.press.lv[press - 1]?.bells ?? 0 : 0;
-  const tax = has(c.n, 'wirrendal') ? (G.nations[c.n]?.tax ?? 0) / 2 : 0;
+  const tax = has(c.n, 'wirrendal') ? (europeanNation(c.n)?.tax ?? 0) / 2 : 0;
   bells *= 1 + (pressBells + pathBonus(c.n, 'politics') + tax) / 100;
   crosses *= 1 + (pathBonus(c.n, 'religion') + ((c.b.tavern ?? 0) > 0 ? 25 : 0)) / 100;
   used[FOOD]! += EAT * c.p.length;

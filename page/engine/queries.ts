@@ -1,6 +1,7 @@
 // Small questions asked of the bound game everywhere (whose units, which fathers, the
 // pace and the calendar), the news entry, and playing on after the end.
 import { FATHERS, FI, PATHS, type FatherId, type PathId } from '../rules/index';
+import { europeanNation } from './nations';
 import { G } from './state';
 import type { Colony, NationNo, NewsEntry, Unit } from './types';
 
@@ -20,15 +21,16 @@ export function nCols(n: NationNo): Colony[] {
 
 /** Whether a European nation has elected the father; never for tribes and crowns. */
 export function has(n: NationNo, id: FatherId): boolean {
-  return n >= 0 && n < 4 && (G.nations[n]?.fathers.includes(id) ?? false);
+  return europeanNation(n)?.fathers.includes(id) ?? false;
 }
 
 /** How many of a European nation's fathers belong to the path (index or id). */
 export function pathCount(n: NationNo, path: number | PathId): number {
-  if (n < 0 || n >= 4) return 0;
+  const nation = europeanNation(n);
+  if (!nation) return 0;
   const p = typeof path === 'number' ? path : PATHS.findIndex((q) => q.id === path);
   let count = 0;
-  for (const f of G.nations[n]?.fathers ?? []) if (FATHERS[FI[f]]?.p === p) count++;
+  for (const f of nation.fathers) if (FATHERS[FI[f]]?.p === p) count++;
   return count;
 }
 
@@ -36,13 +38,8 @@ export function isHuman(n: NationNo): boolean {
   return n === G.human;
 }
 
-export function tribeOf(n: NationNo): number {
-  return n - 4;
-}
-
-export function isKing(n: NationNo): boolean {
-  return n >= 12;
-}
+// Nation identity lives in nations.ts; these two are asked beside the other queries too.
+export { isKing, tribeOf } from './nations';
 
 /** The pace factor; 1 when the record has none. */
 export function pc(): number {

@@ -17,8 +17,12 @@ interface Index {
   vils: (Village | null)[];
 }
 
-/** The bound game; null until a game is started or loaded. */
+/**
+ * The bound game. The rules run only while one is bound, so they read it as a Game;
+ * before the first game it is null, and code that may run then asks currentGame().
+ */
 export let G: Game = null as unknown as Game;
+let live: Game | null = null;
 /** The game's generator over G.rng: every random decision of the rules draws from it. */
 export let R: Rng = makeRng({ s: 0 });
 let ix: Index = emptyIndex();
@@ -30,6 +34,11 @@ function emptyIndex(): Index {
     cols: new Array<Colony | null>(N).fill(null),
     vils: new Array<Village | null>(N).fill(null),
   };
+}
+
+/** The bound game, or null before the first game is started or loaded. */
+export function currentGame(): Game | null {
+  return live;
 }
 
 /** On the map exactly when neither aboard nor in Europe. */
@@ -56,6 +65,7 @@ export function bind(g: unknown): Game | false {
   for (const c of game.colonies) next.cols[idx(c.x, c.y)] = c;
   for (const v of game.villages) next.vils[idx(v.x, v.y)] = v;
   G = game;
+  live = game;
   R = makeRng(game.rng);
   ix = next;
   return game;

@@ -2,10 +2,11 @@
 // what a colony's centre tile gives by itself, and how far a unit sees. Production,
 // the colony screen, the computer's planning and the tile description all use these.
 import {
-  ARCTIC, FISHING, FOREST, FRANCE_FURS, HILL, JOBS, LAKE, MOUNTAIN, OCEAN, RES, SEALANE, TERRAIN, synVal,
+  ARCTIC, FISHING, FOREST, HILL, JOBS, LAKE, MOUNTAIN, OCEAN, RES, SEALANE, TERRAIN, synVal,
   type GoodId, type ProfId, type TerrainRecord,
 } from '../rules/index';
 import { DIRS, W, idx, inb } from '../world/index';
+import { advantage, europeanNation } from './nations';
 import { has, pathCount, pc } from './queries';
 import { G } from './state';
 import type { NationNo, Unit } from './types';
@@ -66,7 +67,7 @@ function touches(x: number, y: number, test: (w: number) => boolean): boolean {
 
 /** A European nation explores the square of radius r around (x, y); seen stays seen. */
 export function reveal(n: NationNo, x: number, y: number, r: number): void {
-  const seen = n >= 0 && n <= 3 ? G.nations[n]?.seen : undefined;
+  const seen = europeanNation(n)?.seen;
   if (!seen) return;
   for (let yy = Math.max(0, y - r); yy <= Math.min(G.map.H - 1, y + r); yy++) {
     for (let xx = Math.max(0, x - r); xx <= Math.min(W - 1, x + r); xx++) seen[yy * W + xx] = 1;
@@ -112,7 +113,7 @@ export function tileYield(i: number, job: number, prof: ProfId, n: NationNo, bon
   v = Math.max(0, v + bonus);
   if (raw === FURS) {
     if (has(n, 'oskridge')) v *= 2;
-    if (n === 1) v *= 1 + FRANCE_FURS / 100;
+    v *= 1 + advantage(n).furs / 100;
   }
   const explore = pathCount(n, 'explore');
   return explore > 0 ? v * (1 + (explore * synVal('explore', pc())) / 100) : v;

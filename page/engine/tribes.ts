@@ -2,6 +2,7 @@
 // the skill they teach and the goods they want.
 import { GI, JI, TRIBES, type GoodId, type ProfId } from '../rules/index';
 import { DIRS, H, W, idx, inb, type Point } from '../world/index';
+import { tribeNation } from './nations';
 import { G, R, fileVillage, vilAt } from './state';
 import { isSea, tileYield } from './tiles';
 import type { Village } from './types';
@@ -106,7 +107,7 @@ function villageSkill(tribe: number, x: number, y: number): ProfId {
     }
     for (let s = 2; s < FISH; s++) {
       const job = JI[SKILLS[s] as keyof typeof JI];
-      w[s]! += tileYield(i, job, 'free', tribe + 4) * (s === SILVER ? 2 : 0.8);
+      w[s]! += tileYield(i, job, 'free', tribeNation(tribe)) * (s === SILVER ? 2 : 0.8);
     }
   };
   visit(idx(x, y));

@@ -1,7 +1,7 @@
 // The map canvas and its frame: binding a game to the view, sizing the backing store,
 // and drawing one frame in a fixed order (terrain chunks, shimmer, grid, settlements,
 // cursor, route, units, exploration overlay, chart marks, labels, vignette).
-import { G } from '../engine/index';
+import { currentGame } from '../engine/index';
 import { drawTerrain } from './budget';
 import { cam, clampCam, glideStep, pixelRatio, resetClock, setScreen, viewH, viewW } from './camera';
 import { drawChartMarks } from './chart';
@@ -44,13 +44,14 @@ export function resize(): void {
 
 /** Whether a game is bound and the view is prepared for it. */
 export function bound(): boolean {
-  return !!game && !!terrain && !!ctx && (!G || G.map === game.map);
+  const live = currentGame();
+  return !!game && !!terrain && !!ctx && (!live || live.map === game.map);
 }
 
 /** Binds the view to the map canvas and a game (the live one unless given) and builds
  *  the map's terrain data; the frame loop then draws it. */
 export function prepare(target?: HTMLCanvasElement | null, g?: ViewGame): void {
-  const played = g ?? (G as ViewGame | null);
+  const played = g ?? currentGame();
   if (!played) return;
   canvas = mapCanvas(target);
   ctx = canvas.getContext('2d', { alpha: false });
