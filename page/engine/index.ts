@@ -27,4 +27,6 @@ export * from './construction';
 export * from './governor';
 export * from './founding';
 export * from './colonyturn';
+export * from './congress';
+export * from './combat';
 export * from './quests';
