@@ -30,3 +30,4 @@ export * from './colonyturn';
 export * from './congress';
 export * from './combat';
 export * from './quests';
+export * from './independence';
