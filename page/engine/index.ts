@@ -17,6 +17,7 @@ export * from './tribes';
 export * from './newgame';
 export * from './market';
 export * from './relations';
+export * from './diplomacy';
 export * from './movecost';
 export * from './pathfind';
 export * from './cargo';
