@@ -4,6 +4,7 @@
 import { newGame, type Game, type Setup } from '../page/engine/index';
 import { flag, int, readArgs, refuse, type Values } from './args';
 import { colonyDemo } from './colony-demo';
+import { europeDemo } from './europe-demo';
 import { overview } from './game-overview';
 import { GAME_OPTIONS, MAP_OPTIONS, seedOption } from './setup-options';
 
@@ -15,6 +16,8 @@ const OPTIONS = {
   'colony-demo': int('R', 'die erste Nation gründet an ihrer Landestelle eine Kolonie, der\n' +
     'Verwalter setzt die Siedler ein; druckt R Runden lang Lager, Arbeit,\nErzeugung und Bau', { lo: 0, hi: 10000 }),
   colonists: int('K', 'bei --colony-demo K freie Siedler mehr; Vorgabe 0', { lo: 0, hi: 31 }),
+  europe: flag('die Auswanderer und Preise Europas für die erste Nation beim Spieltempo, dann\n' +
+    'eine Überfahrt ihres Schiffes hin und zurück mit Anwerben, Ausbildung und Landung'),
 };
 type GameValues = Values<typeof OPTIONS>;
 
@@ -31,6 +34,7 @@ const TOOL = {
 const SHOWS: readonly { option: keyof typeof OPTIONS; show: (g: Game, o: GameValues) => string }[] = [
   { option: 'json', show: (g) => JSON.stringify(g) },
   { option: 'colony-demo', show: (g, o) => colonyDemo(g, o['colony-demo']!, o.colonists ?? 0).join('\n') },
+  { option: 'europe', show: (g) => europeDemo(g).join('\n') },
 ];
 // Options that only refine one way of showing.
 const REFINES: Partial<Record<keyof typeof OPTIONS, keyof typeof OPTIONS>> = { colonists: 'colony-demo' };
