@@ -35,3 +35,5 @@ export * from './congress';
 export * from './combat';
 export * from './quests';
 export * from './independence';
+export * from './crown';
+export * from './events';
