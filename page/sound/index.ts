@@ -7,10 +7,15 @@ export { SoundEngine, DEFAULT_VOLUMES, type Volumes, type Route, type PlayOption
 export { EffectPlayer, WAIT_MS, type EffectOptions } from './player';
 export { SOUNDS, SOUND_IDS, type Sound } from './sounds';
 export { renderSound, soundKey, MAX_RATE, type Rendered } from './render';
-export { STRINGS, hz } from './strings';
+export { STRINGS, hz, pluck, type StringKind } from './strings';
 export { VOICES, PLUCKED } from './voices';
-export { DRUMS } from './samples';
+export { DRUMS, BELL_SECONDS, bellFill, brownFill, impulseFill, whiteFill, type Fill } from './samples';
 export { EFFECT_WORKER_SOURCE, startEffectWorker } from './worker-source';
+export { SCALES, deg, parseMelody, type MelodyNote, type ScaleName } from './notation';
+export { PIECES, PIECE_IDS, PIECE_LEVELS, type Piece } from './pieces';
+export { STINGERS, CADENCES, type Stinger, type StingNote } from './stingers';
+export { chord, playBar, DRUM_FROM } from './arrange';
+export { set, tick, swap, fadePart, stinger, cadence, stingKey, AHEAD } from './composer';
 
 /**
  * The engine for the page, made at the player's first key or pointer press (browsers
