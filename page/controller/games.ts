@@ -1,0 +1,58 @@
+// Starting and showing a game: a new game from the setup, a loaded one, and the start
+// screen they are chosen on.
+import { newGame, onMap, type Game, type Setup } from '../engine/index';
+import { screens, toast, ui } from '../ui/index';
+import { cam, center, prepare, view } from '../view/index';
+import { flow, setMode } from './flow';
+import { autosave } from './saves';
+import { next, refresh } from './selection';
+import { nextStartSlot } from './settings';
+
+const NEAR_ZOOM = 104;
+const FAR_ZOOM = 60;
+
+function closeAll(): void {
+  ui.open = null;
+  ui.after = null;
+  const veil = document.getElementById('veil');
+  if (veil) {
+    veil.hidden = true;
+    veil.innerHTML = '';
+  }
+}
+
+/** Shows a bound game: the map prepared, the camera on the player's first unit or colony. */
+export function showGame(g: Game): void {
+  closeAll();
+  flow.era++;
+  flow.seenTurn = -1;
+  prepare();
+  view.moves.clear();
+  view.hidden.clear();
+  view.sel = null;
+  view.path = null;
+  view.cur = null;
+  setMode(null);
+  const unit = Object.values(g.units).find((u) => u.n === g.human && onMap(u));
+  const colony = g.colonies.find((c) => c.n === g.human);
+  const at = unit ?? colony ?? g.nations[g.human]?.start ?? { x: 30, y: 36 };
+  if (cam.z < FAR_ZOOM) cam.z = NEAR_ZOOM;
+  center(at.x, at.y, true);
+  refresh();
+  next();
+}
+
+/** A new game from the start screen's setup. */
+export function startNewGame(setup: Setup): void {
+  const g = newGame({ ...setup, slot: setup.slot ?? nextStartSlot((n) => Math.floor(Math.random() * n)) });
+  showGame(g);
+  autosave();
+  toast('Westlich von hier liegt Land. Halte die linke Maustaste auf dem Ziel gedrückt, dann fährt dein Schiff dorthin.');
+}
+
+/** The start screen; without one yet, a game with the default setup. */
+export function start(): void {
+  ui.after = null;
+  if (screens.startScreen) screens.startScreen();
+  else startNewGame({});
+}

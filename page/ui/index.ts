@@ -1,0 +1,10 @@
+// The interface's vocabulary: the shell with its windows, toasts and top bar, the
+// state record `ui`, the `hooks` the controller fills, and the shared formatters.
+export { ui, hooks, gameOn, type UiState, type Hooks, type SlotInfo } from './state';
+export { esc, tipAttr } from './html';
+export { formatWhole, formatTenth, iconImg, progressBar } from './format';
+export { shell, modal, close, ask, toast, toastText, toastSound, tipPlace, hideTip, type Choice, type ModalOptions } from './shell';
+export { top } from './topbar';
+export { side } from './side';
+export { windows, type WindowKey } from './windows';
+export { screens, type Screens } from './screens';
