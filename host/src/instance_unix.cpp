@@ -2,12 +2,14 @@
 #include "instance_unix.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -18,12 +20,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* LOCK_NAME = "instanz.lock";
 constexpr const char* SOCKET_NAME = "instanz.sock";
-// A holder binds its socket right after taking the lock; a later start waits this
-// long for it before it gives up.
-constexpr int ASK_TRIES = 50;
+// What a later start sends, and the holder's answer once it has read it.
+constexpr const char REQUEST[] = "vor\n";
+constexpr const char REPLY[] = "ok\n";
+// Pause between two tries of a later start that could not reach the holder.
 constexpr auto ASK_PAUSE = std::chrono::milliseconds(20);
+// The holder waits this long for the line of a start that has connected; a start
+// writes it at once, so only a stalled one is cut off.
+constexpr int LINE_WAIT_MS = 500;
 
 // The socket's address. Socket paths are short (about 107 bytes); a deeper game
 // folder is reached through an open descriptor of the folder instead.
@@ -46,21 +54,85 @@ bool address(const fs::path& folder, Address& a, int dir = -1) {
   return true;
 }
 
-// Asks the holder to bring its window forward; false when nobody listens yet.
-bool askHolder(const fs::path& folder) {
-  Address a;
-  if (!address(folder, a)) return false;
-  bool asked = false;
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd >= 0) {
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&a.addr), a.len) == 0) {
-      static const char REQUEST[] = "vor\n";
-      asked = send(fd, REQUEST, sizeof REQUEST - 1, MSG_NOSIGNAL) >= 0;
+int msUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+bool sendAll(int fd, const char* bytes, size_t n) {
+  while (n > 0) {
+    const ssize_t sent = send(fd, bytes, n, MSG_NOSIGNAL);
+    if (sent < 0) {
+      if (errno == EINTR) continue;
+      return false;
     }
+    bytes += sent;
+    n -= static_cast<size_t>(sent);
+  }
+  return true;
+}
+
+enum class Asked {
+  HandedOver,  // the holder has read the request
+  NotReached,  // nobody listens, or the connection ended before the request was read
+  NoAnswer,    // the request went out, but the holder did not take it in time
+};
+
+// After the request went out: the holder's reply, or an orderly end of the
+// connection, both mean it read the whole line. A holder that closes with the line
+// unread resets the connection instead.
+Asked awaitAnswer(int fd, Clock::time_point deadline) {
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, msUntil(deadline));
+    if (ready == 0) return Asked::NoAnswer;
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      return Asked::NotReached;
+    }
+    char reply[sizeof REPLY];
+    const ssize_t n = recv(fd, reply, sizeof reply, 0);
+    if (n >= 0) return Asked::HandedOver;
+    if (errno != EINTR && errno != EAGAIN) return Asked::NotReached;
+  }
+}
+
+// Asks the holder to bring its window forward.
+Asked askHolder(const fs::path& folder, Clock::time_point deadline) {
+  Address a;
+  if (!address(folder, a)) return Asked::NotReached;
+  Asked asked = Asked::NotReached;
+  // Non-blocking, so a holder whose queue of waiting starts is full refuses at once.
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd >= 0) {
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&a.addr), a.len) == 0 &&
+        sendAll(fd, REQUEST, sizeof REQUEST - 1))
+      asked = awaitAnswer(fd, deadline);
     close(fd);
   }
   if (a.dir >= 0) close(a.dir);
   return asked;
+}
+
+// Reads one request line from a start that connected; true when it asks for the window.
+bool readRequest(int fd) {
+  std::string line;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(LINE_WAIT_MS);
+  while (line.size() < sizeof REQUEST) {
+    char c;
+    const ssize_t n = recv(fd, &c, 1, 0);
+    if (n == 1) {
+      line += c;
+      if (c == '\n') break;
+      continue;
+    }
+    if (n == 0) return false;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) return false;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, msUntil(deadline)) == 0) return false;
+  }
+  return line == REQUEST;
 }
 
 // The holder's listening socket; -1 when it can't be made (the game still runs,
@@ -82,11 +154,13 @@ int listenFor(const fs::path& folder, int& dir) {
 
 }  // namespace
 
-platform::Instance InstanceLock::claim(const fs::path& folder, std::unique_ptr<InstanceLock>& held) {
+platform::Instance InstanceLock::claim(const fs::path& folder, std::unique_ptr<InstanceLock>& held,
+                                       std::chrono::milliseconds wait) {
   held.reset();
   const int lock = open((folder / LOCK_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lock < 0) return platform::Instance::First;
-  for (int i = 0; i < ASK_TRIES; ++i) {
+  const auto deadline = Clock::now() + wait;
+  for (;;) {
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
       int dir = -1;
       const int listen = listenFor(folder, dir);
@@ -96,15 +170,13 @@ platform::Instance InstanceLock::claim(const fs::path& folder, std::unique_ptr<I
     const int err = errno;
     if (err == EINTR) continue;
     if (err != EWOULDBLOCK) break;  // locks don't work here: play without the check
-    if (askHolder(folder)) {
-      close(lock);
+    // The lock is held. Only a holder that read the request has been reached; until
+    // then, or until the holder ends and frees the lock, try again.
+    if (askHolder(folder, deadline) != Asked::NotReached || Clock::now() >= deadline) {
+      close(lock);  // reached, or still starting after all this time: leave quietly
       return platform::Instance::Other;
     }
-    std::this_thread::sleep_for(ASK_PAUSE);
-    if (i + 1 == ASK_TRIES) {
-      close(lock);  // the holder is still starting; leave quietly all the same
-      return platform::Instance::Other;
-    }
+    std::this_thread::sleep_for(std::min<Clock::duration>(ASK_PAUSE, deadline - Clock::now()));
   }
   close(lock);
   return platform::Instance::First;
@@ -125,12 +197,16 @@ bool InstanceLock::takeRequests() {
   bool any = false;
   if (listen_ < 0) return false;
   for (;;) {
-    const int fd = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int fd = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR || errno == ECONNABORTED) continue;
       return any;
     }
+    // The line is read before the connection closes, so the start knows it arrived.
+    if (readRequest(fd)) {
+      sendAll(fd, REPLY, sizeof REPLY - 1);
+      any = true;
+    }
     close(fd);
-    any = true;
   }
 }

@@ -3,6 +3,7 @@
 // The kernel drops the lock when the holder ends, however it ends.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -10,17 +11,23 @@
 
 class InstanceLock {
  public:
-  // First: `held` keeps the lock and listens for later starts. Other: the holder has
-  // been asked to come forward, or is still starting and can't be asked yet.
-  static platform::Instance claim(const std::filesystem::path& folder,
-                                  std::unique_ptr<InstanceLock>& held);
+  // How long a later start keeps trying to reach a holder that has the lock but does
+  // not answer yet (still starting, or busy).
+  static constexpr std::chrono::milliseconds WAIT{5000};
+
+  // First: `held` keeps the lock and listens for later starts; only ever when no other
+  // process holds the lock. Other: the holder has read this start's request, or could
+  // not be reached within `wait` while it kept the lock.
+  static platform::Instance claim(const std::filesystem::path& folder, std::unique_ptr<InstanceLock>& held,
+                                  std::chrono::milliseconds wait = WAIT);
   ~InstanceLock();
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
   // The listening socket: readable when a later start has asked; -1 without one.
   int requestFd() const { return listen_; }
-  // Accepts every waiting request; true when there was at least one.
+  // Reads every waiting request and answers it; true when at least one start asked
+  // to bring the window forward.
   bool takeRequests();
 
  private:
