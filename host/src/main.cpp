@@ -27,12 +27,12 @@ int main() {
 
   host->bind("appQuit", [&host] { host->terminate(); });
   // The toggle waits for the loop: the page's call returns before the window changes.
-  bool full = false;
-  host->bind("appFull", [&host, &full] {
-    host->dispatch([&host, &full] {
-      if (full) host->leaveFullScreen();
+  // The window says which way to go, as the player may have left full screen through
+  // the desktop.
+  host->bind("appFull", [&host] {
+    host->dispatch([&host] {
+      if (host->fullScreen()) host->leaveFullScreen();
       else host->enterFullScreen();
-      full = !full;
     });
   });
   host->showMaximized();

@@ -53,6 +53,9 @@ class WindowHost {
   // leaving it ends in the maximised window.
   virtual void enterFullScreen() = 0;
   virtual void leaveFullScreen() = 0;
+  // Whether the window is in full screen as it last reported itself: also after the
+  // window manager took it in or out on its own.
+  virtual bool fullScreen() const = 0;
 };
 
 // Null when no web view can be made; `failure` then holds the text for the player.

@@ -132,6 +132,7 @@ class GtkHost final : public platform::WindowHost {
     }
     gtk_container_add(GTK_CONTAINER(window_), view);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroyed), this);
+    g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
     // Whenever the window comes to the front, keys go to the page.
     g_signal_connect(window_, "notify::is-active", G_CALLBACK(+[](GObject*, GParamSpec*, gpointer self) {
                        static_cast<GtkHost*>(self)->focusPage();
@@ -223,6 +224,8 @@ class GtkHost final : public platform::WindowHost {
     gtk_window_maximize(GTK_WINDOW(window_));
   }
 
+  bool fullScreen() const override { return full_; }
+
  private:
   void focusPage() {
     if (view_) gtk_widget_grab_focus(GTK_WIDGET(view_));
@@ -276,6 +279,12 @@ class GtkHost final : public platform::WindowHost {
     host->terminate();
   }
 
+  // Full screen as the window manager granted it, whoever asked for it.
+  static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+    static_cast<GtkHost*>(self)->full_ = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+    return FALSE;
+  }
+
   static gboolean onRequest(gint, GIOCondition, gpointer self) {
     auto* host = static_cast<GtkHost*>(self);
     if (heldInstance->takeRequests() && host->window_) {
@@ -294,6 +303,7 @@ class GtkHost final : public platform::WindowHost {
   static constexpr int MAX_RESTARTS = 3;
   bool shown_ = false;   // the page has been committed once
   bool broken_ = false;  // the web view can't show the page
+  bool full_ = false;    // the window's last reported full-screen state
   int restarts_ = 0;
 };
 

@@ -3,7 +3,8 @@
 //   SOLVANEI_STUB_PAGE       what the page does once the loop runs, comma-separated:
 //                            full (calls appFull), quit (calls appQuit), close (the player
 //                            closes the window), wait (waits up to 10 s for a later start),
-//                            broken (the web view breaks down before the page shows)
+//                            broken (the web view breaks down before the page shows),
+//                            desktop (the desktop takes the window out of full screen)
 //   SOLVANEI_STUB_NO_WEBVIEW when set, no web view can be made
 #include <poll.h>
 
@@ -43,8 +44,16 @@ class StubHost final : public platform::WindowHost {
   }
   void destroy() override { log("destroy"); }
   void showMaximized() override { log("maximize"); }
-  void enterFullScreen() override { log("fullscreen on"); }
-  void leaveFullScreen() override { log("fullscreen off"); }
+  // The window manager grants every request at once.
+  void enterFullScreen() override {
+    log("fullscreen on");
+    full_ = true;
+  }
+  void leaveFullScreen() override {
+    log("fullscreen off");
+    full_ = false;
+  }
+  bool fullScreen() const override { return full_; }
 
   bool run(std::string& failure) override {
     log("run");
@@ -56,6 +65,7 @@ class StubHost final : public platform::WindowHost {
       else if (step == "quit") call("appQuit");
       else if (step == "close") ended_ = true, log("closed");
       else if (step == "wait") waitForLaterStart();
+      else if (step == "desktop") full_ = false, log("desktop leaves full screen");
       else if (step == "broken") {
         log("broken");
         failure = app::WEBKITGTK_MISSING;
@@ -90,6 +100,7 @@ class StubHost final : public platform::WindowHost {
   std::map<std::string, std::function<void()>> bindings_;
   std::deque<std::function<void()>> queue_;
   bool ended_ = false;
+  bool full_ = false;
 };
 
 }  // namespace

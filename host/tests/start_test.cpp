@@ -75,6 +75,17 @@ TEST_F(Start, BindsBeforeLoadingAndTogglesFullScreenOnlyFromTheLoop) {
   EXPECT_EQ(readFile(game / "spiel.html"), page);
 }
 
+TEST_F(Start, FullScreenLeftThroughTheDesktopIsEnteredAgainByTheNextToggle) {
+  const Finished f = play("full,desktop,full,full,quit");
+  EXPECT_EQ(f.code, 0);
+  std::vector<std::string> switches;
+  for (const auto& l : lines(f.out))
+    if (l.rfind("fullscreen", 0) == 0 || l.rfind("desktop", 0) == 0) switches.push_back(l);
+  const std::vector<std::string> want{"fullscreen on", "desktop leaves full screen", "fullscreen on",
+                                      "fullscreen off"};
+  EXPECT_EQ(switches, want);
+}
+
 TEST_F(Start, ClosingTheWindowEndsLikeQuitting) {
   const Finished f = play("close");
   EXPECT_EQ(f.code, 0);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window under a virtual X display: test pages that quit, stay on their
 # file, start sound, keep local storage across starts and switch full screen; later
-# starts that hand over and bring a minimised window back; a crashed page process;
+# starts that hand over and bring a minimised window back; full screen left through
+# the desktop; a crashed page process;
 # and the game itself with its page, photographed.
 #   xvfb_test.sh <probe program> <game program> <xwin helper> <folder for results>
 # The probe is the game's host reading its page from SOLVANEI_TEST_PAGE.
@@ -115,6 +116,32 @@ setInterval(function () {
 HTML
 play full; rc=$?
 [ $rc = 0 ] && ok "appFull enters full screen and leaves it" || fail "full screen: exit $rc"
+
+# The desktop may take the window out of full screen by itself (its own key or
+# menu); the next appFull then enters full screen again instead of doing nothing.
+page desktop <<'HTML'
+<!doctype html><meta charset="utf-8"><script>
+var stage = 0;
+function whole() { return innerWidth === screen.width && innerHeight === screen.height; }
+setInterval(function () {
+  if (stage === 0 && document.readyState === 'complete') { stage = 1; appFull(); }
+  else if (stage === 1 && whole()) stage = 2;
+  else if (stage === 2 && !whole()) { stage = 3; appFull(); }
+  else if (stage === 3 && whole()) { stage = 4; appQuit(); }
+}, 50);
+</script>
+HTML
+start_bg desktop; d=$!; pids+=($d)
+for _ in $(seq 300); do [ "$("$xwin" full)" = full ] && break; sleep 0.1; done
+if [ "$("$xwin" full)" = full ]; then
+  sleep 0.3
+  "$xwin" unfull
+  finish "$d" 20; rc=$?
+  [ $rc = 0 ] && ok "full screen left through the desktop: the next appFull enters it again" \
+    || fail "full screen after the desktop left it: exit $rc"
+else
+  fail "the window never went full screen"; kill "$d" 2>/dev/null
+fi
 
 # 4. A later start while the game runs, minimised, brings its window back and ends
 #    at once with 0; the running game ends with 0 on SIGTERM. A page that never
