@@ -39,5 +39,6 @@ export * from './attack';
 export * from './capture';
 export * from './quests';
 export * from './independence';
+export * from './pioneer';
 export * from './crown';
 export * from './events';

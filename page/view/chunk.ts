@@ -8,10 +8,10 @@ import { CHUNK_TILES, chunkSize } from './chunks';
 import { fieldLand } from './coast';
 import { game, settlementTiles } from './game';
 import { tileHash } from './hash';
-import {
-  drawGroundMarks, drawHill, drawMountain, drawPloughedField, drawResourceBadge, drawRoads, drawRuin,
-  drawWaves, nearRoad, treeSprite,
-} from './sprites';
+import { drawGroundMarks, drawPloughedField, drawResourceBadge, drawWaves } from './marks';
+import { drawHill, drawMountain, drawRuin } from './relief';
+import { drawRoads, nearRoad } from './roads';
+import { treeSprite } from './trees';
 import type { TerrainMap } from './maprecord';
 import { grainImage, terrain } from './terrain';
 import { ground2D } from './terrain-2d';
@@ -81,9 +81,8 @@ export function collectSprites(
 
 function drawSprite(g: CanvasRenderingContext2D, s: Sprite, T: number): void {
   if (s.kind === 'tree') {
-    const img = treeSprite(s.t, Math.floor(8 * s.v), T);
     const k = 0.86 + 0.3 * s.v;
-    if (img) g.drawImage(img, s.x - 0.45 * k, s.y - 0.8 * k, 0.9 * k, 0.9 * k);
+    g.drawImage(treeSprite(s.t, Math.floor(8 * s.v), T), s.x - 0.45 * k, s.y - 0.8 * k, 0.9 * k, 0.9 * k);
   } else if (s.kind === 'mountain') drawMountain(g, s.x, s.y, s.size, s.v);
   else if (s.kind === 'hill') drawHill(g, s.x, s.y, s.size, s.t);
   else drawRuin(g, s.x, s.y);

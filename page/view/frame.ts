@@ -7,7 +7,9 @@ import { cam, clampCam, glideStep, pixelRatio, resetClock, setScreen, viewH, vie
 import { drawChartMarks } from './chart';
 import { chunkCache } from './chunks';
 import { game, setGame, type ViewGame } from './game';
-import { drawFog, drawLabels, drawSettlements, drawUnits, fog, rebuildFogIfFlagged } from './layers';
+import { drawFog, rebuildFogIfFlagged, resetFog } from './fog';
+import { drawLabels, LABEL_MIN_ZOOM } from './labels';
+import { drawSettlements, drawUnits } from './layers';
 import { drawCursor, drawGrid, drawRoute, drawVignette } from './overlay';
 import { drawShimmer, shimmerImage } from './shimmer';
 import { view } from './state';
@@ -61,7 +63,7 @@ export function prepare(target?: HTMLCanvasElement | null, g?: ViewGame): void {
   const t = buildTerrain(played.map);
   if (gpuOk) uploadMap(t);
   shimmer = shimmerImage();
-  fog();
+  resetFog();
   resize();
   resetClock();
   if (!listening) {
@@ -105,14 +107,14 @@ export function frame(time: number): void {
   const y0 = Math.floor(-oy / n) - 1;
   const y1 = Math.ceil((ch - oy) / n);
   if (view.grid) drawGrid(g, n, x0, y0, x1, y1);
-  const colonies = drawSettlements(g, x0, y0, x1, y1, time);
+  const colonies = drawSettlements(g, x0, y0, x1, y1);
   drawCursor(g, time);
   drawRoute(g);
-  drawUnits(g, x0, y0, x1, y1, time);
+  drawUnits(g, n, x0, y0, x1, y1, time);
   view.anim?.draw(g, time);
   drawFog(g);
   drawChartMarks(g, n, ox, oy);
   g.setTransform(pixelRatio, 0, 0, pixelRatio, 0, 0);
-  if (cam.z > 26) drawLabels(g, colonies);
+  if (cam.z > LABEL_MIN_ZOOM) drawLabels(g, colonies);
   drawVignette(g, viewW, viewH, pixelRatio);
 }

@@ -1,33 +1,42 @@
-// The frame's layers above the terrain: settlements, unit stacks and glides, the
-// exploration overlay and the colony labels. The frame calls them in its order; their
-// pictures are not drawn yet, so each draws nothing until the figures are added here.
-import type { Place } from './game';
+// The frame's layers above the terrain: villages and colonies, then the unit stacks,
+// the gliding units and the pioneers' work labels, all on the tiles the human player
+// has explored within the visible range.
+import { colonyArt, villageArt } from '../art/index';
+import { G, idx, inb, type Colony } from '../engine/index';
+import { drawGlides } from './glides';
+import { drawStacks } from './units';
+import { drawWorkLabels } from './work';
 
 type Ctx = CanvasRenderingContext2D;
 
-let fogFlag = false;
+const NOTHING: readonly number[] = [];
 
-/** Flags the exploration overlay for rebuilding at the next frame. */
-export function fog(): void {
-  fogFlag = true;
+/** The human's explored tiles (1 each). */
+export const explored = (): ArrayLike<number> => G?.nations[G.human]?.seen ?? NOTHING;
+
+const visible = (x: number, y: number, x0: number, y0: number, x1: number, y1: number): boolean =>
+  x >= x0 && x <= x1 && y >= y0 && y <= y1 && inb(x, y);
+
+/** Villages, then colonies, on the visible explored tiles; returns the colonies drawn. */
+export function drawSettlements(g: Ctx, x0: number, y0: number, x1: number, y1: number): Colony[] {
+  if (!G) return [];
+  const seen = explored();
+  for (const v of G.villages) {
+    if (visible(v.x, v.y, x0, y0, x1, y1) && seen[idx(v.x, v.y)]) villageArt(g, v, v.x + 0.5, v.y + 0.5, 1);
+  }
+  const drawn: Colony[] = [];
+  for (const c of G.colonies) {
+    if (!visible(c.x, c.y, x0, y0, x1, y1) || !seen[idx(c.x, c.y)]) continue;
+    colonyArt(g, c, c.x + 0.5, c.y + 0.5, 1, c.n);
+    drawn.push(c);
+  }
+  return drawn;
 }
 
-/** Rebuilds the exploration overlay when flagged. */
-export function rebuildFogIfFlagged(): void {
-  if (!fogFlag) return;
-  fogFlag = false;
+/** Unit stacks, then gliding units, then the work labels (n device pixels per tile). */
+export function drawUnits(g: Ctx, n: number, x0: number, y0: number, x1: number, y1: number, time: number): void {
+  if (!G) return;
+  drawStacks(g, explored(), x0, y0, x1, y1, time);
+  drawGlides(g, time);
+  drawWorkLabels(g, n, x0, y0, x1, y1);
 }
-
-/** Villages, then colonies, on the visible tiles; returns the colonies drawn. */
-export function drawSettlements(_g: Ctx, _x0: number, _y0: number, _x1: number, _y1: number, _time: number): Place[] {
-  return [];
-}
-
-/** Unit stacks, gliding units, work labels and the one-off animation. */
-export function drawUnits(_g: Ctx, _x0: number, _y0: number, _x1: number, _y1: number, _time: number): void {}
-
-/** The parchment over unexplored land. */
-export function drawFog(_g: Ctx): void {}
-
-/** Colony name labels, in CSS pixels. */
-export function drawLabels(_g: Ctx, _colonies: readonly Place[]): void {}

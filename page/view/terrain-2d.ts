@@ -4,7 +4,7 @@
 // clipped by the chunk it is drawn into.
 import { H, W } from '../world/index';
 import { coastRuns, runsPath } from './coast';
-import { drawRivers2D } from './sprites';
+import { drawRivers2D } from './roads';
 import type { Terrain } from './terrain';
 
 const HALO: readonly (readonly [number, number])[] = [[0.62, 0.1], [0.42, 0.13], [0.24, 0.2]];

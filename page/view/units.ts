@@ -1,0 +1,70 @@
+// A unit on the map: the bobbing ship, the pulsing selection ring, its figure, and the
+// flag shield in its nation's colour with the order letter or the stack size; and the
+// stacks of the visible explored tiles, one figure per tile.
+import { colorOf, figure } from '../art/index';
+import { G, colAt, idx, unitsAt, vilAt, type Unit } from '../engine/index';
+import { UNITS } from '../rules/index';
+import { unitText } from './canvas';
+import { figureScale, shieldLetter, stackShown } from './stacks';
+import { view } from './state';
+
+type Ctx = CanvasRenderingContext2D;
+
+function ring(g: Ctx, x: number, y: number, time: number): void {
+  const f = 0.5 + 0.5 * Math.sin(time / 260);
+  g.save();
+  g.strokeStyle = `rgba(255,244,190,${0.65 + 0.35 * f})`;
+  g.lineWidth = 0.05;
+  g.shadowColor = '#ffe9a0';
+  g.shadowBlur = 14;
+  g.beginPath();
+  g.ellipse(x, y + 0.3, 0.42 + 0.04 * f, 0.17 + 0.02 * f, 0, 0, Math.PI * 2);
+  g.stroke();
+  g.restore();
+}
+
+function shield(g: Ctx, u: Unit, x: number, y: number, count: number): void {
+  g.save();
+  g.translate(x, y);
+  g.beginPath();
+  g.moveTo(-0.085, -0.1);
+  g.lineTo(0.085, -0.1);
+  g.lineTo(0.085, 0.03);
+  g.quadraticCurveTo(0.07, 0.1, 0, 0.14);
+  g.quadraticCurveTo(-0.07, 0.1, -0.085, 0.03);
+  g.closePath();
+  g.fillStyle = colorOf(u.n);
+  g.fill();
+  g.strokeStyle = '#2b1a10';
+  g.lineWidth = 0.02;
+  g.stroke();
+  const letter = shieldLetter(u, count, G.human);
+  if (letter) unitText(g, letter, 0, 0.012, 0.16, 'bold', '#fff6de');
+  g.restore();
+}
+
+/** One unit centred on the tile point (x, y), standing for a stack of `count`. */
+export function drawUnit(g: Ctx, u: Unit, x: number, y: number, time: number, count: number): void {
+  const dy = UNITS[u.t]?.sea ? 0.025 * Math.sin(time / 700 + u.id) : 0;
+  if (view.sel && view.sel.id === u.id) ring(g, x, y, time);
+  figure(g, u, x, y + 0.38 + dy, figureScale(u.t));
+  shield(g, u, x - 0.4, y + 0.2, count);
+}
+
+/** Whether the tile holds a colony or a village (its units stay inside). */
+export const settledAt = (i: number): boolean => !!colAt(i) || !!vilAt(i);
+
+/** The stacks on the explored tiles of the range (clipped to the map). */
+export function drawStacks(g: Ctx, seen: ArrayLike<number>, x0: number, y0: number, x1: number, y1: number, time: number): void {
+  const gliding = (id: number): boolean => view.hidden.has(id);
+  for (let y = Math.max(0, y0); y <= y1; y++) {
+    for (let x = Math.max(0, x0); x <= x1; x++) {
+      const list = unitsAt(x, y);
+      if (!list.length) continue;
+      const i = idx(x, y);
+      if (!seen[i]) continue;
+      const shown = stackShown(list, settledAt(i), view.sel, gliding);
+      if (shown) drawUnit(g, shown.unit, x + 0.5, y + 0.5, time, shown.count);
+    }
+  }
+}
