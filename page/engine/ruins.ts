@@ -2,6 +2,7 @@
 // or any unit of a nation with the explorers' patron, is spared the worst findings.
 import type { ProfId } from '../rules/index';
 import { W } from '../world/index';
+import { formatWhole } from './names';
 import { has, note } from './queries';
 import { G, R } from './state';
 import { addUnit, removeUnit } from './units';
@@ -44,7 +45,7 @@ export function exploreRuin(u: Unit, i: number): string {
   } else {
     const value = R.int(18, 26) * 100;
     addUnit(u.n, 'treasure', x, y, { val: value });
-    text = `Wir haben eine verlorene Stadt gefunden! Ein Schatz im Wert von ${value} Gold.`;
+    text = `Wir haben eine verlorene Stadt gefunden! Ein Schatz im Wert von ${formatWhole(value)} Gold.`;
   }
   const nation = G.nations[u.n];
   if (nation) nation.gold += gold;
