@@ -29,6 +29,9 @@ export function colonyTurn(c: Colony): void {
   const nation = europeanNation(n);
   if (nation) {
     nation.bells += p.bells;
+    // The turn's bells are kept apart too: in a war with the king they win foreign recognition.
+    if (nation.tb?.t !== G.turn) nation.tb = { t: G.turn, b: 0 };
+    nation.tb.b += p.bells;
     nation.crosses += p.crosses * advantage(n).crosses;
   }
   c.lib = Math.min(libCap(c), Math.max(0, c.lib + (0.5 * p.bells - 0.14 * c.p.length) / pc()));

@@ -47,3 +47,4 @@ export * from './independence';
 export * from './pioneer';
 export * from './crown';
 export * from './events';
+export * from './kingswar';
