@@ -6,6 +6,7 @@ import { flag, int, readArgs, refuse, type Values } from './args';
 import { colonyDemo } from './colony-demo';
 import { europeDemo } from './europe-demo';
 import { overview } from './game-overview';
+import { tribesDemo, villageInfo } from './tribes-demo';
 import { GAME_OPTIONS, MAP_OPTIONS, seedOption } from './setup-options';
 
 const OPTIONS = {
@@ -16,6 +17,9 @@ const OPTIONS = {
   'colony-demo': int('R', 'die erste Nation gründet an ihrer Landestelle eine Kolonie, der\n' +
     'Verwalter setzt die Siedler ein; druckt R Runden lang Lager, Arbeit,\nErzeugung und Bau', { lo: 0, hi: 10000 }),
   colonists: int('K', 'bei --colony-demo K freie Siedler mehr; Vorgabe 0', { lo: 0, hi: 31 }),
+  tribes: int('T', 'jede Nation gründet eine Kolonie bei einem Stamm (ein Krieg, ein Vertrag, eine\n' +
+    'Mission); druckt T Stammesrunden lang Zorn, Kriege, Lieferungen, Bekehrte,\nWachstum, neue Dörfer, Krieger und Kämpfe', { lo: 0, hi: 10000 }),
+  village: int('ID', 'Waren des Dorfes mit dieser Nummer und was es jeder Nation für jede Ware zahlt', { lo: 0, hi: 1e9 }),
   europe: flag('die Auswanderer und Preise Europas für die erste Nation beim Spieltempo, dann\n' +
     'eine Überfahrt ihres Schiffes hin und zurück mit Anwerben, Ausbildung und Landung'),
 };
@@ -35,6 +39,8 @@ const SHOWS: readonly { option: keyof typeof OPTIONS; show: (g: Game, o: GameVal
   { option: 'json', show: (g) => JSON.stringify(g) },
   { option: 'colony-demo', show: (g, o) => colonyDemo(g, o['colony-demo']!, o.colonists ?? 0).join('\n') },
   { option: 'europe', show: (g) => europeDemo(g).join('\n') },
+  { option: 'tribes', show: (g, o) => tribesDemo(g, o.tribes!).join('\n') },
+  { option: 'village', show: (g, o) => villageInfo(g, o.village!).join('\n') },
 ];
 // Options that only refine one way of showing.
 const REFINES: Partial<Record<keyof typeof OPTIONS, keyof typeof OPTIONS>> = { colonists: 'colony-demo' };
