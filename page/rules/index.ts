@@ -1,6 +1,7 @@
 // The rule tables: constant, frozen records that define the game.
 export * from './freeze';
 export * from './terrain';
+export * from './calendar';
 export * from './setup';
 export * from './goods';
 export * from './professions';

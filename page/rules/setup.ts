@@ -1,5 +1,6 @@
 // The choices of a new game's setup: difficulty, length, land type, temperature,
 // wetness and land mass. The setup record stores an index into each (a land type by id).
+import { lengthText } from './calendar';
 import { deepFreeze } from './freeze';
 
 export interface Choice {
@@ -23,9 +24,10 @@ export interface LengthChoice extends Choice {
 }
 
 export const LENGTHS: readonly LengthChoice[] = deepFreeze([
-  { n: 'Kurz', f: 0.45, t: 'etwa 160 Runden' },
-  { n: 'Mittel', f: 0.7, t: 'etwa 220 Runden' },
-  { n: 'Lang', f: 1, t: 'offenes Ende' },
+  // The shorter games end in the calendar's last year: their length is told from it.
+  { n: 'Kurz', f: 0.45, t: lengthText(0.45) },
+  { n: 'Mittel', f: 0.7, t: lengthText(0.7) },
+  { n: 'Lang', f: 1, t: lengthText(1) },
 ]);
 
 export type LandTypeId = 'continent' | 'two' | 'fjord' | 'islands';
