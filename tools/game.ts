@@ -4,6 +4,7 @@
 import { newGame, type Game, type Setup } from '../page/engine/index';
 import { flag, int, readArgs, refuse, type Values } from './args';
 import { colonyDemo } from './colony-demo';
+import { crownDemo } from './crown-demo';
 import { europeDemo } from './europe-demo';
 import { overview } from './game-overview';
 import { tribesDemo, villageInfo } from './tribes-demo';
@@ -22,6 +23,9 @@ const OPTIONS = {
   village: int('ID', 'Waren des Dorfes mit dieser Nummer und was es jeder Nation für jede Ware zahlt', { lo: 0, hi: 1e9 }),
   europe: flag('die Auswanderer und Preise Europas für die erste Nation beim Spieltempo, dann\n' +
     'eine Überfahrt ihres Schiffes hin und zurück mit Anwerben, Ausbildung und Landung'),
+  crown: int('T', 'jede Nation erhält zwei Kolonien, die Glocken läuten und Waren verkaufen; druckt T\n' +
+    'Runden lang Gründerväter, Steuerforderungen und Antworten, Boykotte, die Armee des Königs,\n' +
+    'Ereignisse, Aufträge und Hilfe der Krone', { lo: 0, hi: 10000 }),
 };
 type GameValues = Values<typeof OPTIONS>;
 
@@ -41,6 +45,7 @@ const SHOWS: readonly { option: keyof typeof OPTIONS; show: (g: Game, o: GameVal
   { option: 'europe', show: (g) => europeDemo(g).join('\n') },
   { option: 'tribes', show: (g, o) => tribesDemo(g, o.tribes!).join('\n') },
   { option: 'village', show: (g, o) => villageInfo(g, o.village!).join('\n') },
+  { option: 'crown', show: (g, o) => crownDemo(g, o.crown!).join('\n') },
 ];
 // Options that only refine one way of showing.
 const REFINES: Partial<Record<keyof typeof OPTIONS, keyof typeof OPTIONS>> = { colonists: 'colony-demo' };
