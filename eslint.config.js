@@ -2,80 +2,47 @@
 // its index.ts, layers import only downwards, and the rules, world, engine and computer
 // players never touch the DOM, the clock or the unseeded random source.
 import tseslint from 'typescript-eslint';
+import { layers } from './tools/lint-layers.js';
 
-const SUBSYSTEMS = ['rules', 'world', 'engine', 'ai', 'view', 'art', 'ui', 'sound', 'controller'];
-// What each subsystem may import besides itself.
-const MAY_IMPORT = {
-  rules: [],
-  world: ['rules'],
-  engine: ['rules', 'world'],
-  ai: ['rules', 'world', 'engine'],
-  view: ['rules', 'world', 'engine', 'ai', 'art'],
-  art: ['rules', 'world', 'engine'],
-  ui: ['rules', 'world', 'engine', 'ai', 'view', 'art', 'sound'],
-  sound: ['rules', 'world', 'engine'],
-  controller: ['rules', 'world', 'engine', 'ai', 'view', 'art', 'ui', 'sound'],
-};
 const PURE = ['rules', 'world', 'engine', 'ai'];
+const BROWSER = 'Regeln laufen ohne Browser.';
+const CLOCK = 'Die Uhr entscheidet in den Regeln nichts.';
+const CHANCE = 'Zufall nur aus dem Spielgenerator R.';
 
-// An import that leaves the file's folder and reaches past another folder's index.
-const deepImport = {
-  regex: '^(\\.\\./)+(' + SUBSYSTEMS.join('|') + ')/(?!index(\\.ts)?$).+',
-  message: 'Andere Teilsysteme nur über ihre index.ts einbinden.',
+// Every file: imports resolved and checked against the subsystems' doors and layers.
+const layerRules = {
+  plugins: { solvanei: { rules: { layers } } },
+  rules: { 'solvanei/layers': 'error' },
 };
 
-// Tests may also reach the engine's hand-made test worlds, which are kept out of its
-// index so that they never ship in the page.
-const deepImportInTests = {
-  regex: '^(\\.\\./)+(?!engine/fixture(\\.ts)?$)(' + SUBSYSTEMS.join('|') + ')/(?!index(\\.ts)?$).+',
-  message: deepImport.message,
-};
-
-function layerPatterns(sub, deep) {
-  const forbidden = SUBSYSTEMS.filter((s) => s !== sub && !MAY_IMPORT[sub].includes(s));
-  const patterns = [deep];
-  if (forbidden.length) {
-    patterns.push({
-      regex: '^(\\.\\./)+(' + forbidden.join('|') + ')(/.*)?$',
-      message: `${sub} darf diese Schicht nicht einbinden (Schichten importieren nur abwärts).`,
-    });
-  }
-  return patterns;
-}
-
-function layerRules(sub) {
-  return [
-    {
-      files: [`page/${sub}/**/*.ts`],
-      rules: { 'no-restricted-imports': ['error', { patterns: layerPatterns(sub, deepImport) }] },
-    },
-    {
-      files: [`page/${sub}/**/*.test.ts`],
-      rules: { 'no-restricted-imports': ['error', { patterns: layerPatterns(sub, deepImportInTests) }] },
-    },
-  ];
-}
-
+// The global object is a way round every one of these, so the rules never name it.
 const pureRules = {
   files: PURE.map((s) => `page/${s}/**/*.ts`),
   ignores: ['**/*.test.ts'],
   rules: {
     'no-restricted-properties': [
       'error',
-      { object: 'Math', property: 'random', message: 'Zufall nur aus dem Spielgenerator R.' },
-      { object: 'Date', property: 'now', message: 'Die Uhr entscheidet in den Regeln nichts.' },
-      { object: 'performance', property: 'now', message: 'Die Uhr entscheidet in den Regeln nichts.' },
+      { object: 'Math', property: 'random', message: CHANCE },
+      { object: 'Date', property: 'now', message: CLOCK },
+      { object: 'performance', property: 'now', message: CLOCK },
     ],
     'no-restricted-globals': [
       'error',
-      { name: 'window', message: 'Regeln laufen ohne Browser.' },
-      { name: 'document', message: 'Regeln laufen ohne Browser.' },
-      { name: 'performance', message: 'Die Uhr entscheidet in den Regeln nichts.' },
-      { name: 'localStorage', message: 'Regeln laufen ohne Browser.' },
+      ...['window', 'document', 'localStorage', 'sessionStorage', 'navigator', 'location'].map((name) => ({
+        name, message: BROWSER,
+      })),
+      ...['globalThis', 'self', 'global'].map((name) => ({ name, message: `${BROWSER} Auch nicht über ${name}.` })),
+      { name: 'performance', message: CLOCK },
+      { name: 'crypto', message: CHANCE },
     ],
     'no-restricted-syntax': [
       'error',
-      { selector: "NewExpression[callee.name='Date']", message: 'Die Uhr entscheidet in den Regeln nichts.' },
+      { selector: "NewExpression[callee.name='Date']", message: CLOCK },
+      { selector: "CallExpression[callee.name='Date']", message: CLOCK },
+      // Math and Date only with a dot: a copy of either would carry random or now past the ban.
+      { selector: ":not(MemberExpression) > Identifier[name=/^(Math|Date)$/]", message: `${CHANCE} ${CLOCK}` },
+      { selector: "MemberExpression[computed=true][object.name=/^(Math|Date|performance)$/][property.type!='Literal']",
+        message: `${CHANCE} ${CLOCK}` },
     ],
   },
 };
@@ -89,6 +56,6 @@ export default tseslint.config(
       '@typescript-eslint/no-non-null-assertion': 'off',
     },
   },
-  ...SUBSYSTEMS.flatMap(layerRules),
+  layerRules,
   pureRules,
 );

@@ -1,7 +1,7 @@
 // The sound engine in Chromium: its mixing graph, the instruments rendered offline, the
 // ambience's silence at volume 0, and the effect worker giving the same samples as Node.
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { renderSound, type Rendered } from '../page/sound/render';
+import { renderSound, type Rendered } from '../page/sound/index';
 import { closeBrowsers, openChromium, type OpenPage } from './launch';
 
 type S = typeof import('../page/sound/index');

@@ -3,18 +3,18 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { closeBrowsers, openChromium } from '../e2e/launch';
+import { readArgs, text } from './args';
 import { renderGallery } from './gallery-render';
 import { buildPage, ROOT } from './page-build';
 
-const args = process.argv.slice(2);
-if (args.includes('--help')) {
-  console.log(`npm run gallery [-- --out datei.png]
-  Baut die Seite und schreibt einen Bogen mit allen Bildern der Grafik (Symbole, Einheiten
-  jeder Nation, Berufe, Kolonien, Dörfer) nach build/gallery.png.`);
-  process.exit(0);
-}
-const at = args.indexOf('--out');
-const out = resolve(at >= 0 && args[at + 1] ? args[at + 1]! : resolve(ROOT, 'build', 'gallery.png'));
+const { values: o } = readArgs({
+  cmd: 'npm run gallery',
+  usage: '[--out datei.png]',
+  about: 'Baut die Seite und schreibt einen Bogen mit allen Bildern der Grafik (Symbole, Einheiten\n' +
+    'jeder Nation, Berufe, Kolonien, Dörfer).',
+  options: { out: text('DATEI', 'Zieldatei; Vorgabe build/gallery.png') },
+});
+const out = resolve(o.out ?? resolve(ROOT, 'build', 'gallery.png'));
 
 mkdirSync(resolve(ROOT, 'build'), { recursive: true });
 writeFileSync(resolve(ROOT, 'build', 'spiel.html'), await buildPage({ minify: true }));

@@ -1,34 +1,21 @@
-// npm run map -- --seed N [--type T --mass M --temp X --wet Y] — prints a generated
+// npm run map -- [--seed N --type T --mass M --temp X --wet Y] — prints a generated
 // map as text, one character per tile, with its legend and a few figures.
-import { LANDTYPES, RES, type LandTypeId } from '../page/rules/index';
+import { RES, TEMPS, WETS } from '../page/rules/index';
 import { ATTEMPT_STEP, generateMap, mapFigures, mapLegend, mapText } from '../page/world/index';
+import { flag, readArgs } from './args';
+import { MAP_OPTIONS, seedOption } from './setup-options';
 
-const HELP = `npm run map -- --seed N [--type T] [--mass M] [--temp X] [--wet Y]
-
-Druckt die Karte zum Startwert N als Text (ein Zeichen je Feld, Norden oben),
-dazu die Zeichenerklärung und einige Zahlen.
-
-  --seed N   Startwert der Karte (ganze Zahl, Vorgabe 1)
-  --type T   Landform: ${LANDTYPES.map((l) => `${l.id} (${l.n})`).join(', ')}; Vorgabe continent
-  --mass M   Landmasse 0 klein, 1 mittel, 2 groß; Vorgabe 2
-  --temp X   Temperatur −1 kühl, 0 gemäßigt, 1 warm; Vorgabe 0
-  --wet Y    Feuchte −1 trocken, 0 normal, 1 feucht; Vorgabe 0
-  --bare     nur Gelände und Wasser (ohne Flüsse, Ressourcen, Ruinen, Startplätze)
-  --help     diese Hilfe`;
-
-function fail(text: string): never {
-  console.error(`${text}\n\n${HELP}`);
-  process.exit(1);
-}
-
-function int(name: string, value: string | undefined, fallback: number, lo?: number, hi?: number): number {
-  if (value === undefined) return fallback;
-  const n = Number(value);
-  if (!Number.isInteger(n) || (lo !== undefined && n < lo) || (hi !== undefined && n > hi)) {
-    fail(`--${name}: ungültiger Wert "${value}"`);
-  }
-  return n;
-}
+const TOOL = {
+  cmd: 'npm run map',
+  usage: '[--seed N] [--type T] [--mass M] [--temp X] [--wet Y] [--bare]',
+  about: 'Druckt die Karte zum Startwert N als Text (ein Zeichen je Feld, Norden oben),\n' +
+    'dazu die Zeichenerklärung und einige Zahlen. Temperatur und Feuchte wie bei npm run game.',
+  options: {
+    seed: seedOption('Vorgabe 1'),
+    ...MAP_OPTIONS,
+    bare: flag('nur Gelände und Wasser (ohne Flüsse, Ressourcen, Ruinen, Startplätze)'),
+  },
+};
 
 // Piped into head or less, the reader may leave early.
 process.stdout.on('error', (e: NodeJS.ErrnoException) => {
@@ -36,45 +23,26 @@ process.stdout.on('error', (e: NodeJS.ErrnoException) => {
   process.exit(0);
 });
 
-// Written out by hand: negative values such as "--temp -1" must read as values, not options.
-const FLAGS = new Set(['bare', 'help']);
-const VALUES = new Set(['seed', 'type', 'mass', 'temp', 'wet']);
-const opts: Record<string, string | undefined> & { bare?: boolean; help?: boolean } = {};
-const argv = process.argv.slice(2);
-for (let a = 0; a < argv.length; a++) {
-  const m = /^--([a-z]+)(?:=(.*))?$/.exec(argv[a]!);
-  if (!m) fail(`unerwartetes Argument "${argv[a]}"`);
-  const [, name, inline] = m;
-  if (FLAGS.has(name!)) opts[name as 'bare' | 'help'] = true;
-  else if (VALUES.has(name!)) {
-    const value = inline ?? argv[++a];
-    if (value === undefined) fail(`--${name}: Wert fehlt`);
-    opts[name!] = value;
-  } else fail(`unbekannte Option --${name}`);
-}
-if (opts.help) {
-  console.log(HELP);
-  process.exit(0);
-}
-const seed = int('seed', opts.seed, 1);
-const type = (opts.type ?? 'continent') as LandTypeId;
-if (!LANDTYPES.some((l) => l.id === type)) fail(`--type: unbekannte Landform "${type}"`);
-const mass = int('mass', opts.mass, 2, 0, 2);
-const temp = int('temp', opts.temp, 0, -1, 1);
-const wet = int('wet', opts.wet, 0, -1, 1);
+const { values: o } = readArgs(TOOL);
+const seed = o.seed ?? 1;
+const type = o.type ?? 'continent';
+const mass = o.mass ?? 2;
+const temp = o.temp ?? 1;
+const wet = o.wet ?? 1;
 
-const map = generateMap(seed, type, mass, temp, wet);
+// The map generator counts temperature and wetness from −1; the setup's tables from 0.
+const map = generateMap(seed, type, mass, temp - 1, wet - 1);
 const fig = mapFigures(map);
 const ruler = (d: (x: number) => string) => '   ' + Array.from({ length: map.W }, (_, x) => d(x)).join('');
 console.log(ruler((x) => (x % 10 === 0 ? String(x / 10) : ' ')));
 console.log(ruler((x) => String(x % 10)));
-mapText(map, undefined, { bare: opts.bare })
+mapText(map, undefined, { bare: o.bare })
   .split('\n')
   .forEach((row, y) => console.log(`${String(y).padStart(2)} ${row}`));
 console.log('\n' + mapLegend().map(([c, n]) => `${c.padEnd(3)} ${n}`).join('\n'));
 const attempts = (map.seed - seed) / ATTEMPT_STEP + 1;
 console.log(`
-Landform ${type}, Masse ${mass}, Temperatur ${temp}, Feuchte ${wet}
+Landform ${type}, Masse ${mass}, Temperatur ${temp} (${TEMPS[temp]!.n}), Feuchte ${wet} (${WETS[wet]!.n})
 Versuche: ${attempts} (Kartenstartwert ${map.seed})
 Land: ${fig.land} Felder (${((100 * fig.land) / (map.W * map.H)).toFixed(1)} %), See: ${fig.lakes}, Hügel: ${fig.hills}, Gebirge: ${fig.mountains}, Wald: ${fig.forest}
 Flüsse: ${fig.rivers} Quellen, ${fig.riverTiles} Felder; Ruinen: ${fig.ruins}

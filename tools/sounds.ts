@@ -6,27 +6,32 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { closeBrowsers, openChromium } from '../e2e/launch';
-// The renderer itself, not the subsystem's door: that one carries the worker's bundled text.
-import { renderSound } from '../page/sound/render';
-import { SOUND_IDS, SOUNDS } from '../page/sound/sounds';
+import { flag, int, readArgs, refuse, someOf, text } from './args';
 import { fmt } from './measure';
+import './node-worker';
 import { buildPage, ROOT } from './page-build';
 
-const args = process.argv.slice(2);
-if (args.includes('--help')) {
-  console.log(`npm run sounds -- [--id ID[,ID…]] [--out VERZEICHNIS] [--rate HZ] [--instruments]
-  Rendert jede Variante jedes Effekts (oder der genannten) nach VERZEICHNIS/{id}-{variante}.wav
-  (Standard build/sounds, 44 100 Hz, 16 Bit stereo) und druckt Renderzeit, Spitze und Länge.
-  --instruments: alle Stimmen, Zupfinstrumente, Trommeln, Glocken, glide und je 30 s Umgebung
-  (Meer, Wald, Krieg, Kälte) über den echten Mischgraphen in Chromium (OfflineAudioContext).`);
-  process.exit(0);
-}
-const opt = (name: string): string | undefined => {
-  const i = args.indexOf(`--${name}`);
-  return i >= 0 ? args[i + 1] : undefined;
+// After node-worker: the sound's door carries the effect worker's script.
+const { MAX_RATE, SOUND_IDS, SOUNDS, renderSound } = await import('../page/sound/index');
+
+const TOOL = {
+  cmd: 'npm run sounds',
+  usage: '[--id ID[,ID…]] [--out VERZEICHNIS] [--rate HZ] [--instruments]',
+  about: 'Rendert jede Variante jedes Effekts (oder der genannten) nach VERZEICHNIS/{id}-{variante}.wav\n' +
+    '(16 Bit stereo) und druckt Renderzeit, Spitze und Länge.',
+  options: {
+    id: someOf('ID', 'nur diese Effekte, durch Kommas getrennt', SOUND_IDS),
+    out: text('VERZEICHNIS', 'Zielverzeichnis; Vorgabe build/sounds'),
+    rate: int('HZ', `Abtastrate 8000 bis ${MAX_RATE}; Vorgabe 44100`, { lo: 8000, hi: MAX_RATE, clamp: true }),
+    instruments: flag('statt der Effekte alle Stimmen, Zupfinstrumente, Trommeln, Glocken, glide\n' +
+      'und je 30 s Umgebung (Meer, Wald, Krieg, Kälte) über den echten Mischgraphen\n' +
+      'in Chromium (OfflineAudioContext)'),
+  },
 };
-const out = resolve(ROOT, opt('out') ?? 'build/sounds');
-const rate = Number(opt('rate') ?? 44100);
+const { values: o } = readArgs(TOOL);
+if (o.instruments && o.id) refuse(TOOL, '--id und --instruments schließen einander aus');
+const out = resolve(ROOT, o.out ?? 'build/sounds');
+const rate = o.rate ?? 44100;
 mkdirSync(out, { recursive: true });
 
 /** A 16-bit PCM WAV file of the channels. */
@@ -61,14 +66,9 @@ const peakDb = (channels: Float32Array[]): string => {
   return p > 0 ? fmt(20 * Math.log10(p), 1) + ' dB' : '−∞';
 };
 
-if (!args.includes('--instruments')) {
-  const ids = opt('id')?.split(',') ?? SOUND_IDS;
-  for (const id of ids) {
-    const sound = SOUNDS[id];
-    if (!sound) {
-      console.log(`${id}: unbekannt`);
-      continue;
-    }
+if (!o.instruments) {
+  for (const id of o.id ?? SOUND_IDS) {
+    const sound = SOUNDS[id]!;
     for (let v = 0; v < sound.variants; v++) {
       const t = performance.now();
       const res = renderSound(id, v, rate)!;

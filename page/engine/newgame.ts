@@ -22,6 +22,7 @@ function choice(v: number | null | undefined, count: number, fallback: number): 
 // The one unseeded draw of the rules: a game's seed when the setup gives none.
 // Node 18 has no global crypto; there the platform's plain random source serves.
 function freshSeed(): number {
+  // eslint-disable-next-line no-restricted-globals -- the seed is not a rule's decision
   const source = (globalThis as { crypto?: Pick<Crypto, 'getRandomValues'> }).crypto;
   if (source) return source.getRandomValues(new Uint32Array(1))[0]! >>> 1;
   // eslint-disable-next-line no-restricted-properties -- the seed is not a rule's decision

@@ -4,10 +4,10 @@
 import { writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { closeBrowsers, openChromium } from '../../e2e/launch';
-import { renderSound } from '../../page/sound/render';
-import { BELL_SECONDS, DRUMS, bellFill, brownFill, impulseFill, whiteFill, type Fill } from '../../page/sound/samples';
-import { SOUND_IDS, SOUNDS } from '../../page/sound/sounds';
-import { STRINGS, pluck } from '../../page/sound/strings';
+import {
+  BELL_SECONDS, DRUMS, SOUND_IDS, SOUNDS, STRINGS, bellFill, brownFill, impulseFill, pluck, renderSound, whiteFill,
+  type Fill,
+} from '../../page/sound/index';
 import { buildPage, ROOT } from '../page-build';
 import { fmt, median, timings } from '../measure';
 
