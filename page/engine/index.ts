@@ -45,6 +45,8 @@ export * from './capture';
 export * from './quests';
 export * from './independence';
 export * from './pioneer';
+export * from './surplus';
+export * from './transport';
 export * from './crown';
 export * from './events';
 export * from './kingswar';

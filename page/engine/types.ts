@@ -251,6 +251,8 @@ export interface NationState {
   warT?: number;
   /** Turn of the last crown aid; absent when none ever came. */
   aidT?: number;
+  /** Set by the computer player when its automatic ships should bring muskets. */
+  wantGuns?: number;
   /** The bells its colonies made in their last turn and that turn, for recognition in the war. */
   tb?: { t: number; b: number };
 }
