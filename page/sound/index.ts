@@ -1,7 +1,5 @@
 // The sound subsystem's door: the engine, its instruments and ambience, the effect
-// player and the pure effect renderer.
-import { SoundEngine, type Volumes } from './engine';
-import { startEffectWorker } from './worker-source';
+// player and the pure effect renderer, the music composer and the music director.
 
 export { SoundEngine, DEFAULT_VOLUMES, type Volumes, type Route, type PlayOptions, type EngineOptions } from './engine';
 export { EffectPlayer, WAIT_MS, type EffectOptions } from './player';
@@ -16,16 +14,13 @@ export { PIECES, PIECE_IDS, PIECE_LEVELS, type Piece } from './pieces';
 export { STINGERS, CADENCES, type Stinger, type StingNote } from './stingers';
 export { chord, playBar, DRUM_FROM } from './arrange';
 export { set, tick, swap, fadePart, stinger, cadence, stingKey, AHEAD } from './composer';
-
-/**
- * The engine for the page, made at the player's first key or pointer press (browsers
- * allow audio only after a gesture): resumed, effect pre-rendering started. Nothing
- * where the platform has no audio context.
- */
-export function createSoundEngine(vol: Partial<Volumes> = {}): SoundEngine | null {
-  if (typeof AudioContext === 'undefined') return null;
-  const s = new SoundEngine(vol, { makeWorker: startEffectWorker });
-  if (s.x instanceof AudioContext) void s.x.resume().catch(() => undefined);
-  s.kl.warm();
-  return s;
-}
+export { judge, threats, hardship, THREAT_RANGE, type Mood } from './judge';
+export {
+  vol, start, get, setVol, toggle, piece, sfx, sting, scene, direct, ambience, createSoundEngine, dir, TICK_MS, type Scene,
+} from './director';
+export { news, newsSting, battle, consequence, stepSfx } from './news';
+export { soundAt, surroundings, useCamera, type Camera } from './place';
+export {
+  CHANNELS, CHANNEL_NAMES, PIECE_GROUPS, PIECE_HEADING, AUTO_PIECE, MUTE_NAME, STORE_KEY, DEFAULT_SETTINGS,
+  readSettings, effective, type Channel, type SoundSettings,
+} from './settings';
