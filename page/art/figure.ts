@@ -1,5 +1,6 @@
 // The figure of every unit type: people, riders, cannon, carts and ships, in the owner's
 // colour, foot point at (x, y), mirrored by the unit's facing.
+import { isKing } from '../engine/index';
 import { UNITS } from '../rules/index';
 import { drawCannon, drawCart } from './cannon';
 import { drawHorse } from './horse';
@@ -81,7 +82,7 @@ const REGULAR: PersonOptions = Object.freeze({ coat: ROYAL, hat: 'tri', gun: tru
 
 // The person a unit shows (the rider, for mounted units); null for guns, carts and ships.
 export function personLook(u: UnitLook): PersonOptions | null {
-  const c = u.n >= 12 ? ROYAL : colorOf(u.n);
+  const c = isKing(u.n) ? ROYAL : colorOf(u.n);
   if (u.t === 'regular') return REGULAR;
   if (PEOPLE.has(u.t)) return footman(u, c);
   if (RIDERS.has(u.t)) return rider(u, c);
@@ -96,7 +97,7 @@ function mountColour(t: string): string {
 }
 
 export function figure(ctx: Ctx, u: UnitLook, x: number, y: number, s: number): void {
-  const royal = u.n >= 12;
+  const royal = isKing(u.n);
   const c = royal ? ROYAL : colorOf(u.n);
   const ship = isShip(u.t);
   ctx.save();

@@ -1,5 +1,6 @@
 // The shared palette: colour shading, the coat colours of the profession portraits and
 // the display colour of every nation number. Pure: no canvas, so it runs in Node too.
+import { isEuropean, isTribe, tribeOf } from '../engine/index';
 import { NATIONS, TRIBES } from '../rules/index';
 
 // The ink of every outline: a warm, dark brown rather than black, as on a coloured print.
@@ -48,9 +49,9 @@ export function profColour(prof: string): string {
   return Object.hasOwn(PROF_COLOURS, prof) ? PROF_COLOURS[prof]! : DEFAULT_COAT;
 }
 
-// 0-3 the European nations, 4-11 the tribes, 12 and above the crowns' forces.
+// The European nations and the tribes in their colours, the crowns' forces in the crown's.
 export function colorOf(n: number): string {
-  if (n < 4) return NATIONS[n]?.c ?? CROWN;
-  if (n < 12) return TRIBES[n - 4]?.c ?? CROWN;
+  if (isEuropean(n)) return NATIONS[n]!.c;
+  if (isTribe(n)) return TRIBES[tribeOf(n)]!.c;
   return CROWN;
 }
