@@ -11,6 +11,8 @@ const SV = { C, D, R, S, art };
 // off the first frame, so the first map does not wait for them.
 R.startLoop();
 setTimeout(R.warm, 30);
+// The ambience and the place of map sounds follow the map view's camera.
+S.useCamera(R.cam);
 
 declare global {
   interface Window {
