@@ -29,6 +29,12 @@ describe('war and peace', () => {
     expect(G.news).toEqual([{ kind: 'bad', text: 'Wir sind im Krieg mit den Spaniern.', x: null, y: null }]);
   });
 
+  test('the player who declares hears whom he is at war with', () => {
+    testWorld('.', { human: 1 });
+    declareWar(1, 0);
+    expect(G.news).toEqual([{ kind: 'bad', text: 'Wir sind im Krieg mit den Engländern.', x: null, y: null }]);
+  });
+
   test('a silent declaration tells nobody', () => {
     declareWar(1, 0, true);
     expect(G.nations[0]!.rel[1]).toBe(-1);
