@@ -1,6 +1,6 @@
 // The interface's own state record `ui` and the `hooks` through which windows and
 // buttons reach the game flow. The controller fills the hooks; the interface only calls them.
-import { G, type Colonist, type Colony, type Order, type Setup, type Unit } from '../engine/index';
+import { currentGame, type Colonist, type Colony, type Order, type Setup, type Unit } from '../engine/index';
 
 export interface UiState {
   /** The window on the veil ("modal" for one opened without an id), null when none. */
@@ -84,5 +84,5 @@ export const hooks: Hooks = {};
 
 /** Whether a game is bound. */
 export function gameOn(): boolean {
-  return (G as unknown) != null;
+  return currentGame() !== null;
 }

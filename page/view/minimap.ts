@@ -2,7 +2,7 @@
 // forest, open land), villages, colony markers, the human's units and the rectangle the
 // map view shows. Drawn anew on every side-panel refresh.
 import { colorOf } from '../art/index';
-import { G, H, W, idx, onMap, type Game } from '../engine/index';
+import { G, H, W, currentGame, idx, onMap, type Game } from '../engine/index';
 import { cam, viewH, viewW } from './camera';
 import { ctx2d, makeCanvas } from './canvas';
 
@@ -24,7 +24,7 @@ export function miniClass(g: Game, i: number, seen: ArrayLike<number>): keyof ty
 let tiles: HTMLCanvasElement | null = null;
 
 export function minimap(canvas: HTMLCanvasElement): void {
-  if (!G) return;
+  if (!currentGame()) return;
   const seen = G.nations[G.human]?.seen ?? [];
   const s = canvas.width / W;
   tiles ??= makeCanvas(W, H);
