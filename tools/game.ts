@@ -6,7 +6,9 @@ import { flag, int, readArgs, refuse, type Values } from './args';
 import { colonyDemo } from './colony-demo';
 import { crownDemo } from './crown-demo';
 import { europeDemo } from './europe-demo';
+import { FIGHT_OPTIONS, FIGHT_REFINES, FIGHT_WORD, fightDemo } from './fight-demo';
 import { overview } from './game-overview';
+import { RUINS_OPTIONS, ruinsDemo } from './ruins-demo';
 import { tribesDemo, villageInfo } from './tribes-demo';
 import { GAME_OPTIONS, MAP_OPTIONS, seedOption } from './setup-options';
 
@@ -14,6 +16,8 @@ const OPTIONS = {
   seed: seedOption('ohne Angabe ein zufälliger'),
   ...MAP_OPTIONS,
   ...GAME_OPTIONS,
+  ...FIGHT_OPTIONS,
+  ...RUINS_OPTIONS,
   json: flag('statt der Übersicht den Spielstand als JSON'),
   'colony-demo': int('R', 'die erste Nation gründet an ihrer Landestelle eine Kolonie, der\n' +
     'Verwalter setzt die Siedler ein; druckt R Runden lang Lager, Arbeit,\nErzeugung und Bau', { lo: 0, hi: 10000 }),
@@ -31,11 +35,12 @@ type GameValues = Values<typeof OPTIONS>;
 
 const TOOL = {
   cmd: 'npm run game',
-  usage: '[--seed N] [Wahlen] [--json | --colony-demo R]',
+  usage: '[--seed N] [Wahlen] [--json | --colony-demo R | --fight ATT DEF | --ruins K]',
   about: 'Erzeugt ein neues Spiel (ohne Browser) und druckt es: die Karte mit Startplätzen (1–4,\n' +
     'Nord nach Süd) und Dörfern (ein Buchstabe je Stamm), die Einheiten und den Start jeder\n' +
     'Nation und die Dörfer jedes Stammes mit ihrem Wissen und ihren Wünschen.',
   options: OPTIONS,
+  words: FIGHT_WORD,
 };
 
 // The ways of showing the game, each asked for by its option; without one, the overview.
@@ -46,9 +51,13 @@ const SHOWS: readonly { option: keyof typeof OPTIONS; show: (g: Game, o: GameVal
   { option: 'tribes', show: (g, o) => tribesDemo(g, o.tribes!).join('\n') },
   { option: 'village', show: (g, o) => villageInfo(g, o.village!).join('\n') },
   { option: 'crown', show: (g, o) => crownDemo(g, o.crown!).join('\n') },
+  { option: 'fight', show: (g, o) => fightDemo(g, o, words).join('\n') },
+  { option: 'ruins', show: (g, o) => ruinsDemo(g, o.ruins!, !!o.scout).join('\n') },
 ];
 // Options that only refine one way of showing.
-const REFINES: Partial<Record<keyof typeof OPTIONS, keyof typeof OPTIONS>> = { colonists: 'colony-demo' };
+const REFINES: Partial<Record<keyof typeof OPTIONS, keyof typeof OPTIONS>> = {
+  colonists: 'colony-demo', ...FIGHT_REFINES, scout: 'ruins',
+};
 
 // Piped into head or less, the reader may leave early.
 process.stdout.on('error', (e: NodeJS.ErrnoException) => {
@@ -56,7 +65,9 @@ process.stdout.on('error', (e: NodeJS.ErrnoException) => {
   process.exit(0);
 });
 
-const { values: o } = readArgs(TOOL);
+const { values: o, words } = readArgs(TOOL);
+// Only the fight takes a word of its own: the defender after --fight ATT.
+if (words.length && o.fight === undefined) refuse(TOOL, `unerwartetes Argument "${words[0]}"`);
 const asked = SHOWS.filter((s) => o[s.option] !== undefined);
 if (asked.length > 1) refuse(TOOL, `${asked.map((s) => `--${s.option}`).join(' und ')} schließen einander aus`);
 for (const [option, needs] of Object.entries(REFINES)) {
