@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, test } from 'vitest';
 import type { UnitKey } from '../rules/index';
-import { dat, declareWar, jointWar, makePeace, peacePrice, power } from './diplomacy';
+import { dat, declareWar, jointWar, makePeace, peacePrice, power, startTribeWar } from './diplomacy';
 import { testWorld } from './fixture';
 import { hostile } from './relations';
 import { G } from './state';
@@ -124,4 +124,17 @@ describe('joint war with an allied tribe', () => {
     expect(jointWar(0, 2, 1)).toBe(true);
     expect(G.nations[0]!.tribe[2]!.joint).toEqual({ n: 1, until: 51 });
   });
+});
+
+test('a war with a tribe, begun or begun anew, counts its age from 0 and ends treaty and alliance', () => {
+  const s = G.nations[2]!.tribe[5]!;
+  Object.assign(s, { treaty: 1, ally: 1, anger: 50 });
+  startTribeWar(2, 5);
+  expect(s).toMatchObject({ war: 1, warAge: 0, treaty: 0, ally: 0, anger: 50 });
+  s.warAge = 9;
+  startTribeWar(2, 5);
+  expect(s.warAge).toBe(0);
+  expect(hostile(9, 2)).toBe(true);
+  startTribeWar(4, 5);
+  expect(G.nations.every((n, k) => k === 2 || n.tribe[5]!.war === 0)).toBe(true);
 });

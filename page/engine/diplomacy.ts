@@ -71,10 +71,20 @@ export function jointWar(n: NationNo, tribe: number, enemy: NationNo): boolean {
   if (!own || !theirs || !own.ally) return false;
   if (own.joint && G.turn <= own.joint.until) return false;
   own.joint = { n: enemy, until: G.turn + JOINT_TURNS };
-  theirs.war = 1;
-  theirs.warAge = 0;
+  startTribeWar(enemy, tribe);
   theirs.anger = JOINT_ANGER;
-  theirs.treaty = 0;
-  theirs.ally = 0;
   return true;
+}
+
+/**
+ * A war between a European nation and a tribe begins, or begins anew: its age counts
+ * from 0 (a war ends by itself only after 15 turns), and any treaty and alliance end.
+ */
+export function startTribeWar(n: NationNo, tribe: number): void {
+  const standing = europeanNation(n)?.tribe[tribe];
+  if (!standing) return;
+  standing.war = 1;
+  standing.warAge = 0;
+  standing.treaty = 0;
+  standing.ally = 0;
 }
