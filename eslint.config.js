@@ -20,6 +20,9 @@ const pureRules = {
   files: PURE.map((s) => `page/${s}/**/*.ts`),
   ignores: ['**/*.test.ts'],
   rules: {
+    // Code made from text would reach the global object unseen.
+    'no-eval': 'error',
+    'no-new-func': 'error',
     'no-restricted-properties': [
       'error',
       { object: 'Math', property: 'random', message: CHANCE },

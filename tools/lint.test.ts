@@ -51,6 +51,8 @@ describe('refused', () => {
     ['page/engine/probe.ts', "const k = 'rand' + 'om';\nexport const r = Math[k]!();", SYNTAX],
     ['page/engine/probe.ts', 'export const d = new Date();', SYNTAX],
     ['page/engine/probe.ts', 'export const d = Date();', SYNTAX],
+    ['page/engine/probe.ts', "export const r = Function('return this')();", 'no-new-func'],
+    ['page/engine/probe.ts', "export const r = eval('Math.random()');", 'no-eval'],
   ])('%s: %s', async (file, code, rule) => {
     expect(await rulesHit(file, code)).toContain(rule);
   });
