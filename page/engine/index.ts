@@ -19,6 +19,7 @@ export * from './visits';
 export * from './tribedeals';
 export * from './tribeturn';
 export * from './walk';
+export * from './turn';
 export * from './newgame';
 export * from './market';
 export * from './relations';
