@@ -32,7 +32,7 @@ function settle(g: Game, nation: NationState): Colony[] {
 }
 
 // The statesman rings bells in the town hall; the others work the first fields there are.
-function staff(c: Colony, profs: ProfId[]): void {
+export function staff(c: Colony, profs: ProfId[]): void {
   const fields = DIRS.map((_, k) => k).filter((k) => {
     const [dx, dy] = DIRS[k]!;
     return inb(c.x + dx, c.y + dy) && !isSea(idx(c.x + dx, c.y + dy));

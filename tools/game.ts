@@ -7,6 +7,7 @@ import { colonyDemo } from './colony-demo';
 import { crownDemo } from './crown-demo';
 import { europeDemo } from './europe-demo';
 import { FIGHT_OPTIONS, FIGHT_REFINES, FIGHT_WORD, fightDemo } from './fight-demo';
+import { independenceDemo } from './independence-demo';
 import { overview } from './game-overview';
 import { RUINS_OPTIONS, ruinsDemo } from './ruins-demo';
 import { tribesDemo, villageInfo } from './tribes-demo';
@@ -30,6 +31,10 @@ const OPTIONS = {
   crown: int('T', 'jede Nation erhält zwei Kolonien, die Glocken läuten und Waren verkaufen; druckt T\n' +
     'Runden lang Gründerväter, Steuerforderungen und Antworten, Boykotte, die Armee des Königs,\n' +
     'Ereignisse, Aufträge und Hilfe der Krone', { lo: 0, hi: 10000 }),
+  independence: flag('die Nation des Spielers erhält drei Kolonien (eine im Inland) mit 60 %\n' +
+    'Freiheitsbewegung und einigen Soldaten, erklärt die Unabhängigkeit und spielt den Krieg\n' +
+    'bis zum Ende; druckt je Runde Kriegswillen, Anerkennung, Verbündete, Landungen, Blockade,\n' +
+    'Eroberungen und den Ausgang (mit --diff die Schwierigkeit)'),
 };
 type GameValues = Values<typeof OPTIONS>;
 
@@ -53,6 +58,7 @@ const SHOWS: readonly { option: keyof typeof OPTIONS; show: (g: Game, o: GameVal
   { option: 'crown', show: (g, o) => crownDemo(g, o.crown!).join('\n') },
   { option: 'fight', show: (g, o) => fightDemo(g, o, words).join('\n') },
   { option: 'ruins', show: (g, o) => ruinsDemo(g, o.ruins!, !!o.scout).join('\n') },
+  { option: 'independence', show: (g) => independenceDemo(g).join('\n') },
 ];
 // Options that only refine one way of showing.
 const REFINES: Partial<Record<keyof typeof OPTIONS, keyof typeof OPTIONS>> = {
