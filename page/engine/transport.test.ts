@@ -151,6 +151,8 @@ describe('an automatic ship on the map', () => {
 
   test('a treasure is carried to Europe and sold there at the own ship\'s share', () => {
     G.nations[0]!.tax = 20;
+    // Goods to spare do not crowd it out.
+    A.s[FURS] = 100;
     const t = addUnit(0, 'treasure', A.x, A.y, { val: 5000 });
     const s = ship('galleon', A.x, A.y);
     autoShip(s);

@@ -170,7 +170,7 @@ function lacksWood(c: Colony): boolean {
   return true;
 }
 
-// Lands people and supplies in an own colony, then loads its best surplus and its treasure.
+// Lands people and supplies in an own colony, then takes its treasure and its best surplus.
 function callAt(u: Unit, c: Colony): void {
   for (const p of cargoUnits(u)) {
     if (p.t === 'treasure') continue;
@@ -179,13 +179,14 @@ function callAt(u: Unit, c: Colony): void {
   }
   for (const g of u.drop ? [TOOLS, MUSKETS, LUMBER] : [TOOLS, MUSKETS]) c.s[g] = (c.s[g] ?? 0) + unloadGood(u, g, Infinity);
   u.drop = 0;
+  // The treasure first: a galleon sent for it must not fill its holds with goods instead.
+  for (const t of treasuresAt(c, u.n)) if (holdFree(u) >= TREASURE_SLOTS) board(t, u);
   while (holdFree(u) > 0) {
     const top = spareGoods(c, 20)[0];
     const got = top ? loadGood(u, top[0], top[1]) : 0;
     if (!top || got <= 0) break;
     c.s[top[0]] = (c.s[top[0]] ?? 0) - got;
   }
-  for (const t of treasuresAt(c, u.n)) if (holdFree(u) >= TREASURE_SLOTS) board(t, u);
   u.last = c.id;
 }
 
