@@ -1,27 +1,15 @@
-// Renders the gallery's contact sheet in an open page: bundles tools/gallery-sheet.ts
-// for the browser, runs it against window.SV.art and returns the PNG bytes.
-import { build } from 'esbuild';
-import { resolve } from 'node:path';
+// Renders the gallery's contact sheets in an open page: bundles tools/gallery-sheet.ts
+// (or the terrain sheet, tools/gallery-terrain.ts) for the browser, runs it against
+// window.SV and returns the PNG bytes.
 import type { OpenPage } from '../e2e/launch';
-import { ROOT } from './page-build';
+import { pageScript, runInPage } from './page-script';
 
-async function sheetScript(): Promise<string> {
-  const result = await build({
-    entryPoints: [resolve(ROOT, 'tools', 'gallery-sheet.ts')],
-    bundle: true,
-    write: false,
-    format: 'iife',
-    globalName: '__gallery',
-    target: ['es2020'],
-    platform: 'browser',
-    logLevel: 'silent',
-  });
-  return result.outputFiles[0]!.text;
-}
+const png = (url: string): Buffer => Buffer.from(url.slice(url.indexOf(',') + 1), 'base64');
 
 export async function renderGallery(page: OpenPage): Promise<Buffer> {
-  const script = await sheetScript();
-  // Indirect eval runs the bundle in the page's global scope, beside window.SV.
-  const url = await page.evaluate((src: string) => (0, eval)(src + ';__gallery.sheet()') as Promise<string>, script);
-  return Buffer.from(url.slice(url.indexOf(',') + 1), 'base64');
+  return png(await runInPage<string>(page, await pageScript('gallery-sheet.ts', '__gallery'), '__gallery.sheet()'));
+}
+
+export async function renderTerrainGallery(page: OpenPage): Promise<Buffer> {
+  return png(await runInPage<string>(page, await pageScript('gallery-terrain.ts', '__terrain'), '__terrain.sheet()'));
 }

@@ -1,26 +1,34 @@
-// npm run gallery [-- --out FILE] — builds the page and writes one contact sheet of every
-// picture the art draws (icons, units of every nation, portraits, colonies, villages).
+// npm run gallery [-- --terrain] [--out FILE] — builds the page and writes one contact
+// sheet of every picture the art draws (icons, units of every nation, portraits,
+// colonies, villages), or with --terrain the sheet of the map's terrain sprites and marks.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { closeBrowsers, openChromium } from '../e2e/launch';
-import { readArgs, text } from './args';
-import { renderGallery } from './gallery-render';
+import { flag, readArgs, text } from './args';
+import { renderGallery, renderTerrainGallery } from './gallery-render';
 import { buildPage, ROOT } from './page-build';
 
-const { values: o } = readArgs({
+const TOOL = {
   cmd: 'npm run gallery',
-  usage: '[--out datei.png]',
+  usage: '[--terrain] [--out datei.png]',
   about: 'Baut die Seite und schreibt einen Bogen mit allen Bildern der Grafik (Symbole, Einheiten\n' +
-    'jeder Nation, Berufe, Kolonien, Dörfer).',
-  options: { out: text('DATEI', 'Zieldatei; Vorgabe build/gallery.png') },
-});
-const out = resolve(o.out ?? resolve(ROOT, 'build', 'gallery.png'));
+    'jeder Nation, Berufe, Kolonien, Dörfer) nach build/gallery.png, mit --terrain den Bogen der\n' +
+    'Geländebilder (Bäume, Berge, Hügel, Ruine, Felder, Bodenzeichen, Wellen, Wege, Flüsse,\n' +
+    'Ressourcen) nach build/gallery-terrain.png.',
+  options: {
+    terrain: flag('der Bogen der Geländebilder und -zeichen'),
+    out: text('DATEI', 'wohin das Bild geschrieben wird'),
+  },
+};
+
+const { values: o } = readArgs(TOOL);
+const out = resolve(o.out ?? resolve(ROOT, 'build', o.terrain ? 'gallery-terrain.png' : 'gallery.png'));
 
 mkdirSync(resolve(ROOT, 'build'), { recursive: true });
 writeFileSync(resolve(ROOT, 'build', 'spiel.html'), await buildPage({ minify: true }));
 const page = await openChromium({ noWebGL2: true });
 try {
-  const png = await renderGallery(page);
+  const png = await (o.terrain ? renderTerrainGallery(page) : renderGallery(page));
   mkdirSync(dirname(out), { recursive: true });
   writeFileSync(out, png);
   console.log(`${out}: ${png.length} Bytes`);

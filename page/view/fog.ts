@@ -18,6 +18,9 @@ export function fog(): void {
   fogFlag = true;
 }
 
+/** Whether the overlay waits for its rebuild at the next frame. */
+export const fogPending = (): boolean => fogFlag;
+
 /** The overlay, W·8 × H·8 pixels: parchment where unexplored, clear where explored. */
 export function fogImage(): HTMLCanvasElement {
   fogCanvas ??= makeCanvas(W * 8, H * 8);
