@@ -29,6 +29,7 @@ describe('tools', () => {
     ['sounds', ['--id', 'nope'], '--id: unbekannter Wert "nope"'],
     ['gallery', ['--out'], '--out: Wert DATEI fehlt'],
     ['build', ['--fast'], 'unbekannte Option "--fast"'],
+    ['sim', ['--bogus'], 'unbekannte Option "--bogus"'],
   ])('%s %j is refused', async (tool, args, message) => {
     const r = await tsx(tool, ...args);
     expect(r.code).toBe(2);
