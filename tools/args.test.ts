@@ -48,6 +48,7 @@ describe('parse', () => {
     [['stray'], 'unerwartetes Argument "stray"'],
     [['--seed'], '--seed: Wert N fehlt'],
     [['--seed', '--bare'], '--seed: Wert N fehlt'],
+    [['--name', '--2d'], '--name: Wert T fehlt'],
     [['--seed', 'abc'], '--seed: "abc" ist keine ganze Zahl'],
     [['--seed', '1.5'], '--seed: "1.5" ist keine ganze Zahl'],
     [['--seed', ''], '--seed: "" ist keine ganze Zahl'],

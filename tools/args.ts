@@ -35,8 +35,6 @@ export type Parse<O extends Options> =
   | { kind: 'help' }
   | { kind: 'fail'; message: string };
 
-const SWITCH_TEXT = '';
-
 /** A switch: present or not, it takes no value. */
 export function flag(help: string): Option<boolean> {
   return { help, read: () => ({ ok: true, value: true }) };
@@ -152,11 +150,11 @@ export function parse<O extends Options>(tool: Tool<O>, argv: readonly string[])
     let given = m[2];
     if (option.arg === undefined) {
       if (given !== undefined) return fail(`${shown} nimmt keinen Wert`);
-      given = SWITCH_TEXT;
+      given = '';
     } else if (given === undefined) {
       // The next word is the value even when it starts with a minus: --seed -5.
       given = argv[a + 1];
-      if (given === undefined || /^--[a-z]/.test(given)) return fail(`${shown}: Wert ${option.arg} fehlt`);
+      if (given === undefined || /^--./.test(given)) return fail(`${shown}: Wert ${option.arg} fehlt`);
       a++;
     }
     const r = option.read(given);
