@@ -145,7 +145,9 @@ describe('what each nation starts with', () => {
       const units = Object.values(g.units).filter((u) => u.n === nation.i);
       const [ship, pioneer, soldier] = units;
       expect(units.map((u) => u.t)).toEqual(['merchantman', 'pioneer', 'soldier']);
-      expect(ship).toMatchObject({ x, y, mv: 15, hold: [], pax: [pioneer!.id, soldier!.id] });
+      // A full turn's moves, as every later turn gives: English ships sail one step further.
+      expect(ship).toMatchObject({ x, y, mv: nation.i === 0 ? 18 : 15, hold: [], pax: [pioneer!.id, soldier!.id] });
+      expect([pioneer!.mv, soldier!.mv]).toEqual([3, 3]);
       expect(pioneer).toMatchObject({ x, y, in: ship!.id, prof: 'pioneer', tools: 100 });
       expect(soldier).toMatchObject({ x, y, in: ship!.id, prof: 'soldier' });
       expect(unitsAt(x, y)).toEqual([ship]);

@@ -6,6 +6,7 @@ import {
 } from '../rules/index';
 import { H, W, generateMap, type MapRecord } from '../world/index';
 import { drawEmigrant } from './crossing';
+import { maxMoves } from './movecost';
 import { R, bind } from './state';
 import { reveal } from './tiles';
 import { placeTribes } from './tribes';
@@ -93,5 +94,7 @@ export function newGame(setup: Setup = {}): Game {
     board(addUnit(nation.i, 'soldier', s.x, s.y, { prof: 'soldier' }), ship);
     reveal(nation.i, s.x, s.y, START_RADIUS);
   }
+  // The first turn is a turn like every other: everyone starts with a full turn's moves.
+  for (const u of Object.values(g.units)) u.mv = maxMoves(u);
   return g;
 }
