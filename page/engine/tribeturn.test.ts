@@ -214,6 +214,29 @@ describe('villages', () => {
     expect(w.cap).toBe(0);
   });
 
+  test('a new village goes to the one fit tile among the eight three steps out', () => {
+    // Of the tiles three steps from the Sioux village at (4, 4) only (7, 1) will do: the
+    // others are sea, mountains, arctic, beside another village, or held by a unit.
+    testWorld(`
+      ~~~~~~~~~~
+      ~^~~~~~.~~
+      ~.......~~
+      ~.......~~
+      ~#..V....~
+      ~.......V~
+      ~........~
+      ~~...~.#~~
+      ~~~~~~~~~~`);
+    const [home, other] = G.villages;
+    Object.assign(home!, { tribe: SIOUX, grow: 24, pop: home!.max });
+    Object.assign(other!, { tribe: 7, grow: 0 });
+    addUnit(1, 'soldier', 4, 7);
+    G.rng.s = stateForDraw(0, 0.15);
+    turns(1);
+    const made = G.villages.filter((w) => w !== home && w !== other);
+    expect(made.map((w) => [w.x, w.y, w.tribe, w.cap])).toEqual([[7, 1, SIOUX, 0]]);
+  });
+
   test.each([
     [9, 3],
     [2, 1],

@@ -7,6 +7,7 @@ import { G } from './state';
 import { addVillage } from './tribes';
 import { advance, endOfTurn, followGoal, runOrders, startTurn, type TurnStep } from './turn';
 import { addUnit } from './units';
+import { newGame } from './newgame';
 
 // Sea with a lane column on the west, an island in the middle.
 function world(pace = 1): void {
@@ -236,5 +237,21 @@ describe('endOfTurn', () => {
     endOfTurn({ computers: () => called++ });
     expect(called).toBe(1);
     expect(other.mv).toBe(0);
+  });
+});
+
+describe('a game played on', () => {
+  test('the same seed gives the same game after 60 turns', () => {
+    const play = (): string => {
+      const g = newGame({ seed: 7 });
+      for (let t = 0; t < 60; t++) {
+        g.news = [];
+        endOfTurn();
+      }
+      return JSON.stringify(g);
+    };
+    const first = play();
+    expect(JSON.parse(first).turn).toBe(60);
+    expect(play()).toBe(first);
   });
 });
