@@ -1,12 +1,5 @@
-import { defineConfig, type Plugin } from 'vitest/config';
-
-// The page build bundles a `worker:` import as the worker's script text; in Node tests
-// a module that merely passes through the sound's door gets an empty script instead.
-const workerSource: Plugin = {
-  name: 'worker-source',
-  resolveId: (id) => (id.startsWith('worker:') ? '\0' + id : null),
-  load: (id) => (id.startsWith('\0worker:') ? 'export default "";' : null),
-};
+import { defineConfig } from 'vitest/config';
+import { workerSource } from './tools/worker-stub';
 
 export default defineConfig({
   plugins: [workerSource],
