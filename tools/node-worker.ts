@@ -2,6 +2,7 @@
 // a `worker:` import into the worker's bundled script text, which Node cannot read and
 // the tools never start, so here such an import gives an empty script. Import this
 // module before the sound's door is loaded (the door then comes by a later import()).
+// The test runs stub the same imports through their bundler: tools/worker-stub.ts.
 import { register } from 'node:module';
 
 const HOOKS = `
