@@ -4,8 +4,9 @@
 import { GI, GOODS, TRIBES, type UnitKey } from '../rules/index';
 import { DIRS, dist, idx, inb, type Point } from '../world/index';
 import { angerTribe } from './actions';
+import { startTribeWar } from './diplomacy';
 import { maxMoves } from './movecost';
-import { atWarWithKing, europeanNation } from './nations';
+import { atWarWithKing, crownOf, europeanNation, tribeNation } from './nations';
 import { has, nCols, note } from './queries';
 import { G, R, colAt, unitsAt, vilAt } from './state';
 import { moveUnit } from './step';
@@ -45,7 +46,7 @@ export function tribesTurn(): void {
   for (let k = 0; k < TRIBES.length; k++) {
     const villages = G.villages.filter((v) => v.tribe === k);
     if (villages.length === 0) continue;
-    const warriors = Object.values(G.units).filter((u) => u.n === k + 4);
+    const warriors = Object.values(G.units).filter((u) => u.n === tribeNation(k));
     for (let n = 0; n < 4; n++) {
       const s = europeanNation(n)?.tribe[k];
       if (s?.met) moodToward(k, n, s, villages);
@@ -77,10 +78,7 @@ function moodToward(k: number, n: NationNo, s: TribeStanding, villages: Village[
   } else if (s.anger > 82) {
     const chance = tribe.goal === 'war' ? 0.12 : tribe.goal === 'land' ? 0.07 : 0.04;
     if (R() < chance) {
-      s.war = 1;
-      s.warAge = 0;
-      s.treaty = 0;
-      s.ally = 0;
+      startTribeWar(n, k);
       const first = villages[0]!;
       note(n, 'bad', `Die ${tribe.n} graben das Kriegsbeil gegen uns aus!`, first.x, first.y, { now: 1 });
     }
@@ -225,7 +223,7 @@ function crownTarget(k: number, u: Unit): Unit | null {
   for (let n = 0; n < 4; n++) {
     if (!atWarWithKing(n) || !G.nations[n]?.tribe[k]?.ally) continue;
     for (const c of Object.values(G.units)) {
-      if (c.n !== 12 + n || c.in || c.eu || !isLand(idx(c.x, c.y))) continue;
+      if (c.n !== crownOf(n) || c.in || c.eu || !isLand(idx(c.x, c.y))) continue;
       const d = dist(c, u);
       if (d < bestD) {
         best = c;
