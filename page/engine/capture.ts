@@ -5,7 +5,7 @@ import { angerTribe } from './actions';
 import type { FightRecord } from './attack';
 import { autoAssign, reassign } from './governor';
 import { warEnd, warWill } from './independence';
-import { atWarWithKing, europeanNation, isEuropean, isKing, kingOf, tribeOf } from './nations';
+import { atWarWithKing, europeanNation, isEuropean, isKing, kingOf, tribeNation, tribeOf } from './nations';
 import { formatWhole } from './names';
 import { has, isHuman, nCols, note } from './queries';
 import { G, R, unfileVillage, unitsAt } from './state';
@@ -39,7 +39,7 @@ export function destroyVillage(att: Unit, v: Village, fight: FightRecord): void 
   // The conquerors' father has the crown fetch the treasure at once, for the usual tax only.
   if (has(att.n, 'pirezda')) cashTreasure(treasure);
   if (G.villages.some((w) => w.tribe === v.tribe)) return;
-  const nation = 4 + v.tribe;
+  const nation = tribeNation(v.tribe);
   for (const u of Object.values(G.units)) if (u.n === nation) removeUnit(u);
   note('all', 'event', `Der Stamm der ${TRIBES[v.tribe]!.n} ist untergegangen.`);
 }

@@ -5,7 +5,7 @@ import { BI, FATHERS, FI, GI, TRIBES, UNITS, VILLAGE_NAME, type ProfId, type Uni
 import { idx } from '../world/index';
 import { sol } from './colony';
 import { pathBonus } from './congress';
-import { advantage, isEuropean, isKing, isTribe } from './nations';
+import { advantage, isEuropean, isKing, isTribe, tribeNation } from './nations';
 import { has } from './queries';
 import { colAt, unitsAt, vilAt } from './state';
 import { terr } from './tiles';
@@ -72,7 +72,7 @@ export function colonyDefender(c: Colony): VirtualDefender {
 
 /** The village's warriors; they carry muskets once the village holds more than one stock. */
 export function villageDefender(v: Village): VirtualDefender {
-  return { n: 4 + v.tribe, t: v.arms > 1 ? 'armedbrave' : 'brave', x: v.x, y: v.y, mv: FULL_MOVE, prof: 'free', ord: null, village: v };
+  return { n: tribeNation(v.tribe), t: v.arms > 1 ? 'armedbrave' : 'brave', x: v.x, y: v.y, mv: FULL_MOVE, prof: 'free', ord: null, village: v };
 }
 
 const crownOrEuropean = (n: NationNo): boolean => isEuropean(n) || isKing(n);

@@ -4,7 +4,7 @@
 import { MERC_TRADE, NATIONS, UNITS, UNSKILLED } from '../rules/index';
 import { clamp } from '../world/index';
 import { libCap, sol } from './colony';
-import { atWarWithKing, europeanNation } from './nations';
+import { atWarWithKing, crownOf, europeanNation } from './nations';
 import { isHuman, nCols, note, open, pathCount } from './queries';
 import { G, unitsAt } from './state';
 import { coastal } from './tiles';
@@ -21,8 +21,8 @@ const CRUSHED_INF = 6;
 const CRUSHED_LIB = 0.2;
 const BLOCKADE_ENDING = 25;
 
-/** The number under which the king's forces against nation n act. */
-export const crownOf = (n: NationNo): NationNo => 12 + n;
+// Asked here beside the war's other questions; nation numbers live in nations.ts.
+export { crownOf };
 
 /** The share of all the nation's colonists behind the liberty movement; 0 without colonists. */
 export function solNation(n: NationNo): number {

@@ -4,7 +4,7 @@ import { testWorld } from './fixture';
 import { sellFactor } from './market';
 import { maxMoves } from './movecost';
 import {
-  ADVANTAGES, ENGLAND, FRANCE, NETHERLANDS, SPAIN, advantage, atWarWithKing, europeanNation, isEuropean, isKing,
+  ADVANTAGES, ENGLAND, FRANCE, crownOf, NETHERLANDS, SPAIN, advantage, atWarWithKing, europeanNation, isEuropean, isKing,
   isTribe, kingOf, tribeNation, tribeOf,
 } from './nations';
 import { G, bind, currentGame } from './state';
@@ -47,6 +47,8 @@ describe('nation numbers', () => {
     expect(isTribe(tribeNation(0))).toBe(true);
     expect(kingOf(12)).toBe(ENGLAND);
     expect(kingOf(15)).toBe(NETHERLANDS);
+    for (const n of [ENGLAND, FRANCE, SPAIN, NETHERLANDS]) expect(kingOf(crownOf(n))).toBe(n);
+    expect(isKing(crownOf(SPAIN))).toBe(true);
   });
 
   test('a European nation is its own record in the game', () => {

@@ -44,6 +44,11 @@ export function kingOf(n: NationNo): NationNo {
   return n - FIRST_CROWN;
 }
 
+/** The number under which the king's forces against nation n act. */
+export function crownOf(n: NationNo): NationNo {
+  return n + FIRST_CROWN;
+}
+
 /** The record of a European nation; undefined for tribes, crowns and anything else. */
 export function europeanNation(n: NationNo): NationState | undefined {
   return isEuropean(n) ? G.nations[n] : undefined;

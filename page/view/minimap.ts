@@ -2,7 +2,7 @@
 // forest, open land), villages, colony markers, the human's units and the rectangle the
 // map view shows. Drawn anew on every side-panel refresh.
 import { colorOf } from '../art/index';
-import { G, H, W, currentGame, idx, onMap, type Game } from '../engine/index';
+import { G, H, W, currentGame, idx, onMap, tribeNation, type Game } from '../engine/index';
 import { cam, viewH, viewW } from './camera';
 import { ctx2d, makeCanvas } from './canvas';
 
@@ -42,7 +42,7 @@ export function minimap(canvas: HTMLCanvasElement): void {
   g.drawImage(tiles, 0, 0, canvas.width, canvas.height);
   for (const v of G.villages) {
     if (!seen[idx(v.x, v.y)]) continue;
-    g.fillStyle = colorOf(4 + v.tribe);
+    g.fillStyle = colorOf(tribeNation(v.tribe));
     g.fillRect(v.x * s, v.y * s, s, s);
   }
   for (const c of G.colonies) {
