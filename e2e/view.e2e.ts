@@ -9,6 +9,8 @@ async function startGame(page: OpenPage, seed: number): Promise<{ gpu: boolean; 
   return page.evaluate((seed) => {
     const { C, R } = window.SV;
     C.newGame({ seed });
+    // The terrain is what these tests look at: all of it explored, so no fog lies over it.
+    C.G.nations[C.G.human]!.seen.fill(1);
     R.prepare();
     R.cam.z = 40;
     const s = C.G.map.starts[1]!;
