@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, test } from 'vitest';
 import { GI } from '../rules/index';
 import { FOREVER, bestSeller, boycottFine, crownAid, kingTurn, liftBoycott, nationPeople, taxAnswer } from './crown';
 import { rebel, testWorld } from './fixture';
+import { buy, marketTurn, sell } from './market';
 import { nCols, nUnits } from './queries';
 import { G } from './state';
 import { addUnit } from './units';
@@ -176,6 +177,16 @@ describe('answers', () => {
       kind: 'king',
       text: 'Unsere Leute werfen Stoffe ins Meer! Die Krone verbietet den Handel damit, dafür wächst die Freiheitsbewegung.',
     });
+  });
+
+  test('a boycotted good can be neither sold nor bought in Europe until the boycott ends', () => {
+    nat().fathers = ['eschvey'];
+    G.turn = 30;
+    taxAnswer(0, { up: 2, g: GI.cloth }, false);
+    expect([sell(0, GI.cloth, 100), buy(0, GI.cloth, 10)]).toEqual([0, 0]);
+    G.turn = 40;
+    marketTurn(0);
+    expect(sell(0, GI.cloth, 100)).toBeGreaterThan(0);
   });
 
   test('with the father who shortens boycotts, one ends after 10 turns', () => {

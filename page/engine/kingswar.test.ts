@@ -1,9 +1,11 @@
 import { beforeEach, describe, expect, test } from 'vitest';
 import { rebel, stateForDraw, testWorld } from './fixture';
-import { crownOf } from './independence';
+import { JI } from '../rules/index';
+import { colonyTurn } from './colonyturn';
+import { crownOf, declare } from './independence';
 import { blockaders, harbourDefence, kingsWar, landingTarget } from './kingswar';
 import { nCols, nUnits } from './queries';
-import { G, unitsAt } from './state';
+import { G, bind, unitsAt } from './state';
 import { libCap } from './colony';
 import { addUnit, removeUnit } from './units';
 import type { Colony, Unit } from './types';
@@ -162,6 +164,40 @@ describe('blockade and time', () => {
     expect(nat().rev).toBeNull();
   });
 });
+
+describe('a war as declared', () => {
+  test('the blockade counts from 0 on the first turn, so its ending can be reached', () => {
+    nat().rev = null;
+    G.turn = 30;
+    port.lib = libCap(port);
+    inland.lib = libCap(inland);
+    addUnit(0, 'frigate', 1, 2);
+    expect(declare(0)).toBe(true);
+    G.turn = 32;
+    kingsWar(0);
+    expect(nat().rev!.block).toBeCloseTo(0.7, 9);
+  });
+
+  test('the turn\'s bells are kept in the record: a saved and loaded game recognises the same', () => {
+    G.turn = 12;
+    port.p = people4Statesmen();
+    nat().rev!.rec = 250;
+    colonyTurn(port);
+    const bells = nat().tb!.b;
+    expect(bells).toBeGreaterThan(10);
+    const saved = JSON.stringify(G);
+    kingsWar(0);
+    const ally = nat().rev!.ally;
+    bind(JSON.parse(saved));
+    kingsWar(0);
+    expect(nat().rev!.ally).toEqual(ally);
+    expect(ally).toHaveLength(1);
+  });
+});
+
+function people4Statesmen(): Colony['p'] {
+  return Array.from({ length: 4 }, () => ({ prof: 'statesman' as const, job: JI.statesman, tile: null }));
+}
 
 describe('recognition', () => {
   beforeEach(() => {
