@@ -39,6 +39,8 @@ interface Snapshot {
   stores: Map<number, number[]>;
   pop: Map<number, number>;
   units: Set<number>;
+  /** Where each unit was last seen: before the turn, or after its last step in it. */
+  at: Map<number, { x: number; y: number; n: number }>;
   war: number[][];
   next: number;
 }
@@ -48,6 +50,7 @@ function snapshot(g: Game): Snapshot {
     stores: new Map(g.colonies.map((c) => [c.id, [...c.s]])),
     pop: new Map(g.villages.map((v) => [v.id, v.pop])),
     units: new Set(Object.values(g.units).map((u) => u.id)),
+    at: new Map(Object.values(g.units).map((u) => [u.id, { x: u.x, y: u.y, n: u.n }])),
     war: g.nations.map((n) => n.tribe.map((s) => s.war)),
     next: g.next,
   };
@@ -69,12 +72,14 @@ export function tribesDemo(g: Game, turns: number): string[] {
   out(`Krieg: ${NATIONS[0]!.n} gegen die ${TRIBES[tribes[0]!]!.n}; Vertrag: ${NATIONS[1]!.n} mit den ` +
     `${TRIBES[tribes[1]!]!.n}; Mission: ${NATIONS[2]!.n} im Dorf #${mission?.id ?? '–'} der ${TRIBES[tribes[2]!]!.n}; ` +
     `Zorn 95: die ${TRIBES[tribes[3]!]!.n} gegen ${NATIONS[3]!.n}`);
-  out(`Zorn je Stamm gegen ${NATIONS.map((n) => n.n).join(' / ')}; Kämpfe nur mit ${NATIONS[g.human]!.n}, der Nation des Spielers`);
+  out(`Zorn je Stamm gegen ${NATIONS.map((n) => n.n).join(' / ')}; Kampfberichte nur für ${NATIONS[g.human]!.n}, die Nation des Spielers`);
   for (let t = 0; t < turns; t++) {
     const before = snapshot(g);
     g.news = [];
     g.turn += 1;
+    g.trace = (u) => before.at.set(u.id, { x: u.x, y: u.y, n: u.n });
     tribesTurn();
+    delete g.trace;
     out();
     out(`Runde ${g.turn}`);
     for (const k of [...new Set(g.villages.map((v) => v.tribe))].sort()) {
@@ -106,7 +111,12 @@ function happenings(g: Game, b: Snapshot): string[] {
   }
   for (const id of b.units) {
     const u = g.units[id];
-    if (!u) out.push(`Einheit #${id} ist gefallen`);
+    const last = b.at.get(id);
+    if (u || !last) continue;
+    // A warrior gone next to a colony attacked it: it fell, or went home after the raid.
+    const c = last.n >= 4 ? g.colonies.find((k) => Math.max(Math.abs(k.x - last.x), Math.abs(k.y - last.y)) <= 1) : undefined;
+    if (c) out.push(`Angriff der ${TRIBES[last.n - 4]!.n} auf ${c.name} (${NATIONS[c.n]?.n ?? '?'}); der Krieger #${id} ist fort`);
+    else out.push(`Einheit #${id} ist gefallen`);
   }
   for (const v of g.villages) {
     const p = b.pop.get(v.id);
