@@ -133,5 +133,4 @@ describe('randomEvent', () => {
     G.pace = 0.45;
     expect(turns(500)).toBe(0);
   });
-
 });
