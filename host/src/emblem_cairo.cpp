@@ -120,9 +120,8 @@ void rose(cairo_t* cr) {
 
 }  // namespace
 
-cairo_surface_t* drawEmblem(int size) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-  cairo_t* cr = cairo_create(surface);
+void paintEmblem(cairo_t* cr, double size) {
+  cairo_save(cr);
   cairo_translate(cr, size / 2.0, size / 2.0);
   cairo_scale(cr, size / 2.0, size / 2.0);
   // A faint shadow under the disc lifts it off light and dark panels alike.
@@ -135,6 +134,13 @@ cairo_surface_t* drawEmblem(int size) {
   ticks(cr);
   sea(cr);
   rose(cr);
+  cairo_restore(cr);
+}
+
+cairo_surface_t* drawEmblem(int size) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  cairo_t* cr = cairo_create(surface);
+  paintEmblem(cr, size);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   return surface;

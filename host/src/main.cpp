@@ -1,11 +1,21 @@
-// The start of the game: one instance, the page on disk, the window, the loop.
+// The start of the game: its command line, one instance, the page on disk, the
+// window, the loop.
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app.h"
+#include "args.h"
 #include "platform.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // Asked only for help or the version, or given anything else: no window at all.
+  const app::Invocation call = app::readArguments({argv + 1, argv + argc}, app::systemEnv);
+  if (call.kind != app::Invocation::Play) {
+    std::fputs(call.text.c_str(), call.kind == app::Invocation::Refused ? stderr : stdout);
+    return call.exitCode();
+  }
+
   const auto game = app::gameFolder(app::systemEnv);
   app::createFolder(game);  // a failure shows when the page is written
   if (platform::claimInstance(game) == platform::Instance::Other) return 0;

@@ -37,7 +37,12 @@ gboolean onSignal(gpointer) {
 }
 
 bool displayReady() {
-  static const bool ready = gtk_init_check(nullptr, nullptr);
+  static const bool ready = [] {
+    if (!gtk_init_check(nullptr, nullptr)) return false;
+    // After the start-up of GTK, which sets the class from the program's name.
+    gdk_set_program_class(SOLVANEI_WM_CLASS);
+    return true;
+  }();
   return ready;
 }
 
@@ -318,7 +323,9 @@ Instance claimInstance(const std::filesystem::path& gameFolder) {
 void prepareProcess() {
   // Logging out or a plain kill ends the game like closing its window.
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) g_unix_signal_add(sig, onSignal, nullptr);
-  g_set_prgname("solvanei");
+  // The desktop finds the menu entry of the running game by the program's name (the
+  // entry's file name, under Wayland) and by the window's class (under X11).
+  g_set_prgname(SOLVANEI_ID);
   g_set_application_name(app::TITLE);
 }
 

@@ -86,6 +86,32 @@ TEST_F(Start, FullScreenLeftThroughTheDesktopIsEnteredAgainByTheNextToggle) {
   EXPECT_EQ(switches, want);
 }
 
+struct Call {
+  std::vector<std::string> args;
+  int code;
+  std::string out;  // the start of standard output
+  std::string err;  // the start of standard error
+};
+
+class CommandLine : public Start, public testing::WithParamInterface<Call> {};
+
+// Help, version and refusals come before anything else: no claim on the game, no
+// page written, no window.
+TEST_P(CommandLine, IsAnsweredWithoutAWindow) {
+  const Finished f = finishProgram(startProgram(STUB_PATH, env("quit"), GetParam().args));
+  EXPECT_EQ(f.code, GetParam().code);
+  EXPECT_EQ(f.out.substr(0, GetParam().out.size()), GetParam().out);
+  EXPECT_EQ(f.err.substr(0, GetParam().err.size()), GetParam().err);
+  EXPECT_EQ(f.out.find("instance"), std::string::npos);
+  EXPECT_FALSE(fs::exists(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLine,
+    testing::Values(Call{{"--version"}, 0, "Solvanei " SOLVANEI_VERSION "\n", ""},
+                    Call{{"--help"}, 0, "Aufruf: solvanei", ""},
+                    Call{{"--vollbild"}, 2, "", "solvanei: unbekanntes Argument „--vollbild“."}));
+
 TEST_F(Start, ClosingTheWindowEndsLikeQuitting) {
   const Finished f = play("close");
   EXPECT_EQ(f.code, 0);

@@ -5,6 +5,7 @@
 # the desktop; a crashed page process;
 # and the game itself with its page, photographed.
 #   xvfb_test.sh <probe program> <game program> <xwin helper> <folder for results>
+#                "<application id> <window class>"
 # The probe is the game's host reading its page from SOLVANEI_TEST_PAGE.
 set -uo pipefail
 
@@ -14,7 +15,7 @@ if [ -z "${SOLVANEI_IN_XVFB:-}" ]; then
     xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" "$0" "$@"
 fi
 
-probe=$1 game=$2 xwin=$3 results=$4
+probe=$1 game=$2 xwin=$3 results=$4 wmclass=$5
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/solvanei-xvfb-XXXXXX")
 export NO_AT_BRIDGE=1  # no accessibility bus to look for
@@ -216,6 +217,10 @@ if await "$gcache/Solvanei/spiel.html"; then
   elif [ "$root/build/spiel.html" -nt "$game" ]; then fail "build/spiel.html is newer than the game: build the host again"
   else fail "the game's page file differs from build/spiel.html"; fi
   kill -0 "$g" 2>/dev/null && ok "the game runs (picture in $results/xvfb-shot.png)" || fail "the game ended early"
+  # The desktop groups the running game under its menu entry by these names.
+  shown=$("$xwin" class)
+  [ "$shown" = "$wmclass" ] && ok "the window's class is the menu entry's ($shown)" \
+    || fail "window class '$shown', the menu entry expects '$wmclass'"
   kill -TERM "$g"; wait "$g"; rc=$?
   [ $rc = 0 ] && ok "the game ends with 0" || fail "the game: exit $rc"
 else

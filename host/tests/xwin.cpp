@@ -3,6 +3,7 @@
 //   xwin iconify   minimise every window titled "Solvanei"
 //   xwin state     print "Iconic", "Normal" or "none" for the first one found
 //   xwin full      print "full" or "framed" as the window manager marks the first one
+//   xwin class     print the window's class hint of the first one: "<name> <class>"
 //   xwin unfull    ask the window manager to take every one out of full screen, as
 //                  its own key or menu would
 #include <X11/Xatom.h>
@@ -83,6 +84,13 @@ int main(int argc, char** argv) {
   } else if (std::strcmp(argv[1], "unfull") == 0) {
     for (Window w : windows) unfull(d, w);
     XSync(d, False);
+  } else if (std::strcmp(argv[1], "class") == 0) {
+    XClassHint hint{};
+    if (!windows.empty() && XGetClassHint(d, windows[0], &hint)) {
+      std::printf("%s %s\n", hint.res_name, hint.res_class);
+      XFree(hint.res_name);
+      XFree(hint.res_class);
+    }
   } else if (std::strcmp(argv[1], "full") == 0) {
     std::puts(!windows.empty() && marksFull(d, windows[0]) ? "full" : "framed");
   } else {
