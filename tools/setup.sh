@@ -2,7 +2,10 @@
 # Installs only what is missing and says what it does.
 
 BUILD_PKGS=(g++ make cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libgl1-mesa-dri dbus-daemon dbus-bin ca-certificates)
-TEST_PKGS=(libgtest-dev xvfb xauth chromium firefox-esr imagemagick matchbox-window-manager fonts-dejavu-core git)
+TEST_PKGS=(libgtest-dev xvfb xauth chromium firefox-esr imagemagick matchbox-window-manager fonts-dejavu-core git
+  desktop-file-utils appstream dpkg-dev lintian)
+# Building the Debian package: Depends computed from the program's libraries.
+PACKAGE_PKGS=(dpkg-dev)
 
 say() { printf '\033[1m▸ %s\033[0m\n' "$*"; }
 
@@ -39,7 +42,11 @@ ensure_node() {
 }
 
 ensure_setup() {
-  if [ "$1" = test ]; then ensure_packages "${BUILD_PKGS[@]}" "${TEST_PKGS[@]}"; else ensure_packages "${BUILD_PKGS[@]}"; fi
+  case "$1" in
+    test) ensure_packages "${BUILD_PKGS[@]}" "${TEST_PKGS[@]}" ;;
+    package) ensure_packages "${BUILD_PKGS[@]}" "${PACKAGE_PKGS[@]}" ;;
+    *) ensure_packages "${BUILD_PKGS[@]}" ;;
+  esac
   ensure_node
 }
 
@@ -52,6 +59,14 @@ build_host() {
   say "baue build/solvanei"
   cmake -S host -B build/host -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build/host -j"$(nproc)"
+}
+
+# The Debian package from its own hardened build in build/deb, next to the others in build/.
+build_package() {
+  say "baue das Debian-Paket"
+  local deb
+  deb=$(host/package/make-deb.sh build/deb build)
+  say "$deb ($(du -k "$deb" | cut -f1) KB)"
 }
 
 build_all() {
