@@ -10,15 +10,20 @@ import { view } from './state';
 
 type Ctx = CanvasRenderingContext2D;
 
-function ring(g: Ctx, x: number, y: number, time: number): void {
+// The whole ring behind the figure, or only its front half (over a ship's wake).
+function ring(g: Ctx, x: number, y: number, time: number, front = false): void {
   const f = 0.5 + 0.5 * Math.sin(time / 260);
   g.save();
+  g.beginPath();
+  g.ellipse(x, y + 0.3, 0.42 + 0.04 * f, 0.17 + 0.02 * f, 0, 0, front ? Math.PI : Math.PI * 2);
+  // A dark edge under the light ring, so that it stands out on snow, sand and shallow water too.
+  g.strokeStyle = 'rgba(40,22,8,.5)';
+  g.lineWidth = 0.085;
+  g.stroke();
   g.strokeStyle = `rgba(255,244,190,${0.65 + 0.35 * f})`;
   g.lineWidth = 0.05;
   g.shadowColor = '#ffe9a0';
   g.shadowBlur = 14;
-  g.beginPath();
-  g.ellipse(x, y + 0.3, 0.42 + 0.04 * f, 0.17 + 0.02 * f, 0, 0, Math.PI * 2);
   g.stroke();
   g.restore();
 }
@@ -45,9 +50,13 @@ function shield(g: Ctx, u: Unit, x: number, y: number, count: number): void {
 
 /** One unit centred on the tile point (x, y), standing for a stack of `count`. */
 export function drawUnit(g: Ctx, u: Unit, x: number, y: number, time: number, count: number): void {
-  const dy = UNITS[u.t]?.sea ? 0.025 * Math.sin(time / 700 + u.id) : 0;
-  if (view.sel && view.sel.id === u.id) ring(g, x, y, time);
+  const ship = !!UNITS[u.t]?.sea;
+  const dy = ship ? 0.025 * Math.sin(time / 700 + u.id) : 0;
+  const selected = !!view.sel && view.sel.id === u.id;
+  if (selected) ring(g, x, y, time);
   figure(g, u, x, y + 0.38 + dy, figureScale(u.t));
+  // A ship's wake would hide the ring: its front half runs on over the wake.
+  if (selected && ship) ring(g, x, y, time, true);
   shield(g, u, x - 0.4, y + 0.2, count);
 }
 
