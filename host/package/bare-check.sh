@@ -26,6 +26,7 @@ step "the tools to look at the screen"
 apt-get install -y -qq --no-install-recommends xvfb xauth imagemagick x11-utils >/dev/null
 
 step "solvanei --version, solvanei --help, as a player"
+chmod 755 /  # a system made in a private temporary folder keeps its mode
 id spieler >/dev/null 2>&1 || useradd -m spieler
 su - spieler -c 'command -v solvanei; solvanei --version; solvanei --help | head -1'
 rc=0; su - spieler -c 'solvanei --falsch' || rc=$?
