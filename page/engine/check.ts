@@ -26,7 +26,8 @@ export function checkGame(g: unknown): string | null {
 function checkHead(g: Rec): string | null {
   if (!isRec(g.rng) || !isInt(g.rng.s)) return 'Zufallsgenerator';
   for (const key of ['seed', 'year', 'season', 'turn', 'diff', 'next']) if (!isInt(g[key])) return `Feld ${key}`;
-  if (!isInt(g.human) || g.human < 0 || g.human > 3) return 'Spielernation';
+  // −1: no human seat, all four nations are computer players.
+  if (!isInt(g.human) || g.human < -1 || g.human > 3) return 'Spielernation';
   if (!isNum(g.pace) || g.pace <= 0) return 'Spieltempo';
   if (!Array.isArray(g.news)) return 'Nachrichten';
   if (!Array.isArray(g.tribes) || g.tribes.length !== 8 || !g.tribes.every(isRec)) return 'Stämme';

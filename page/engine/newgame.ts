@@ -64,7 +64,8 @@ export function newGame(setup: Setup = {}): Game {
     seed, type, choice(setup.mass, LANDMASS.length, 2),
     choice(setup.temp, TEMPS.length, 1) - 1, choice(setup.wet, WETS.length, 1) - 1,
   );
-  const human = choice(setup.human, 4, 0);
+  // −1 leaves no seat for a human: the computer players lead all four nations.
+  const human = setup.human === -1 ? -1 : choice(setup.human, 4, 0);
   const name = typeof setup.name === 'string' && setup.name.trim() !== '' ? setup.name : 'Vizekönig';
   const pace = LENGTHS[choice(setup.len, LENGTHS.length, 2)]!.f;
   const g = makeGame(seed, map, { human, diff: choice(setup.diff, DIFFICULTY.length, 2), pace, name });
@@ -72,7 +73,7 @@ export function newGame(setup: Setup = {}): Game {
 
   const order = R.shuffle([0, 1, 2, 3]);
   const slot = choice(setup.slot, 4, -1);
-  if (slot >= 0) {
+  if (slot >= 0 && human >= 0) {
     const j = order.indexOf(slot);
     order[j] = order[human]!;
     order[human] = slot;

@@ -63,6 +63,14 @@ export interface Unit {
   home?: number;
   /** Id of a village being raided (computer). */
   raid?: number;
+  /** A computer settler's chosen colony site and the turn it was chosen. */
+  site?: { x: number; y: number; t: number };
+  /** 1 once a computer colonist gave up learning from the natives. */
+  nolearn?: number;
+  /** Times a computer ship with the first colonists waited for a better landing site. */
+  wait?: number;
+  /** Direction (1 south, −1 north) of a computer ship sweeping along the coast. */
+  dir?: number;
   /** 1 while an automatic ship brings lumber to be unloaded. */
   drop?: number;
   /** Id of the colony an automatic ship loaded at last. */
@@ -114,6 +122,8 @@ export interface Colony {
   keep?: Record<string, number>;
   goal?: unknown;
   warnT?: number;
+  /** 1 while the computer planner found no wood to build with. */
+  noWood?: number;
   /** The nation from which the crown took it. */
   held?: NationNo;
 }
@@ -253,6 +263,8 @@ export interface NationState {
   aidT?: number;
   /** Set by the computer player when its automatic ships should bring muskets. */
   wantGuns?: number;
+  /** Turn of the computer nation's last peace offer to the human; absent when it never made one. */
+  offer?: number;
   /** The bells its colonies made in their last turn and that turn, for recognition in the war. */
   tb?: { t: number; b: number };
 }

@@ -10,12 +10,17 @@ export interface Choice {
   readonly t: string;
 }
 
-export const DIFFICULTY: readonly Choice[] = deepFreeze([
-  { n: 'Entdecker', t: 'Gegner planen kurz und greifen selten an.' },
-  { n: 'Siedler', t: 'Gegner wirtschaften ordentlich.' },
-  { n: 'Eroberer', t: 'Gegner nutzen Schwächen aus.' },
-  { n: 'Gouverneur', t: 'Gegner planen voraus, der König landet an der schwächsten Stelle.' },
-  { n: 'Vizekönig', t: 'Gegner und König spielen, so gut sie können.' },
+export interface DifficultyChoice extends Choice {
+  /** How well the computer players play, 0 to 4. */
+  readonly ai: number;
+}
+
+export const DIFFICULTY: readonly DifficultyChoice[] = deepFreeze([
+  { n: 'Entdecker', t: 'Gegner planen kurz und greifen selten an.', ai: 0 },
+  { n: 'Siedler', t: 'Gegner wirtschaften ordentlich.', ai: 1 },
+  { n: 'Eroberer', t: 'Gegner nutzen Schwächen aus.', ai: 2 },
+  { n: 'Gouverneur', t: 'Gegner planen voraus, der König landet an der schwächsten Stelle.', ai: 3 },
+  { n: 'Vizekönig', t: 'Gegner und König spielen, so gut sie können.', ai: 4 },
 ]);
 
 export interface LengthChoice extends Choice {

@@ -1,0 +1,151 @@
+// A computer nation's soldiers, dragoons and artillery: each guards a home colony,
+// strikes at hostile neighbours it can beat, raids villages, marches on enemy colonies
+// and takes back what the king's forces took.
+import { GI } from '../rules/index';
+import { DIRS, dist, idx, inb } from '../world/index';
+import {
+  G, age, atWarWithKing, attack, bestDefender, colAt, colonyById, combat, equip, europeanNation, hostile, isEuropean,
+  isKing, isLand, liberate, nCols, nationAt, unitsAt, walkTo, type Colony, type NationNo, type Unit, type Village,
+} from '../engine/index';
+import { atWarWithNation, defendersAt, defendersWanted } from './plan';
+import { PATH_MILITARY, PATH_POLITICS, PATH_RELIGION, byLevel } from './tables';
+
+const THRESHOLD = [0.75, 0.65, 0.55, 0.5, 0.47];
+const KING_EASE = 0.12;
+const FULL_MOVE = 3;
+const HORSES = GI.horses;
+
+/** The chance of u to beat the best defender on (x, y); 0 when nobody defends it. */
+export function winChance(u: Unit, x: number, y: number): number {
+  const def = bestDefender(x, y, u);
+  return def ? combat(u, def).p : 0;
+}
+
+const surplusAt = (c: Colony, n: NationNo, stage: number): number => defendersAt(c, n) - defendersWanted(c, n, stage);
+
+// The colony that lacks defenders most, the nearest among equals.
+function neediest(u: Unit, cols: Colony[], stage: number): Colony | null {
+  let best: Colony | null = null;
+  let bestSurplus = Infinity;
+  for (const c of cols) {
+    const s = surplusAt(c, u.n, stage);
+    if (s < bestSurplus || (s === bestSurplus && best && dist(c, u) < dist(best, u))) {
+      best = c;
+      bestSurplus = s;
+    }
+  }
+  return best;
+}
+
+function nearestOf<T extends { x: number; y: number }>(u: Unit, list: T[]): T | null {
+  let best: T | null = null;
+  for (const t of list) if (!best || dist(t, u) < dist(best, u)) best = t;
+  return best;
+}
+
+/** One turn of a computer military unit. */
+export function soldierTurn(u: Unit, L: number, stage: number): void {
+  const n = u.n;
+  const nation = europeanNation(n);
+  const cols = nCols(n);
+  if (!nation || cols.length === 0) return;
+  let home = u.home !== undefined ? colonyById(u.home) : null;
+  if (!home || home.n !== n) {
+    home = neediest(u, cols, stage);
+    if (!home) return;
+    u.home = home.id;
+  }
+  const threshold = byLevel(THRESHOLD, L);
+  const full = (): boolean => u.mv >= FULL_MOVE;
+  const king = atWarWithKing(n);
+
+  if (strike(u, threshold)) return;
+  if (full()) {
+    for (const [dx, dy] of DIRS) {
+      const c = inb(u.x + dx, u.y + dy) ? colAt(idx(u.x + dx, u.y + dy)) : null;
+      if (c && isKing(c.n) && c.held === n && unitsAt(c.x, c.y).length === 0) {
+        liberate(u, c);
+        return;
+      }
+    }
+  }
+
+  const path = nation.path;
+  const raider = u.t === 'artillery' || u.t === 'dragoon' || (u.t === 'soldier' && u.prof === 'soldier');
+  const bold = path === PATH_MILITARY || (L >= 3 && age() > 60 && path !== PATH_RELIGION && path !== PATH_POLITICS);
+  if (!king && L >= 1 && defendersAt(home, n) > defendersWanted(home, n, stage) && bold && u.raid === undefined && raider) {
+    planRaid(u, home, L);
+  }
+  if (u.raid !== undefined) {
+    const v = G.villages.find((w) => w.id === u.raid);
+    if (!v) delete u.raid;
+    else {
+      raid(u, v);
+      return;
+    }
+  }
+
+  if (L >= 2 && !king && atWarWithNation(n) && defendersAt(home, n) > 1) {
+    const from = home;
+    const foes = G.colonies.filter((c) => isEuropean(c.n) && hostile(n, c.n) && dist(c, from) <= 11);
+    const foe = nearestOf(u, foes);
+    if (foe && (dist(u, foe) > 1 || winChance(u, foe.x, foe.y) > threshold - 0.1)) {
+      if (walkTo(u, foe.x, foe.y, true) !== 'nopath') return;
+    }
+  }
+
+  if (king && defendersAt(home, n) > 3) {
+    const lost = nearestOf(u, G.colonies.filter((c) => isKing(c.n) && c.held === n && dist(c, u) <= 7));
+    if (lost) {
+      if (dist(u, lost) === 1 && unitsAt(lost.x, lost.y).length === 0 && full()) liberate(u, lost);
+      else walkTo(u, lost.x, lost.y, true);
+      return;
+    }
+  }
+
+  if (u.x !== home.x || u.y !== home.y) {
+    if (walkTo(u, home.x, home.y) === 'nopath') delete u.home;
+    return;
+  }
+  u.ord = 'fort';
+  if (defendersAt(home, n) > defendersWanted(home, n, stage) + 1) {
+    const short = cols.find((c) => defendersAt(c, n) < defendersWanted(c, n, stage));
+    if (short) u.home = short.id;
+  }
+  if (u.t === 'soldier' && stage >= 1 && (home.s[HORSES] ?? 0) >= 50) equip(u, 'dragoon', home);
+}
+
+// Attacks the hostile neighbour (or the raid's village) with the best odds above the threshold.
+function strike(u: Unit, threshold: number): boolean {
+  let best: { x: number; y: number; p: number } | null = null;
+  for (const [dx, dy] of DIRS) {
+    const x = u.x + dx;
+    const y = u.y + dy;
+    if (!inb(x, y) || !isLand(idx(x, y))) continue;
+    const holder = nationAt(x, y);
+    const village = G.villages.find((v) => v.id === u.raid && v.x === x && v.y === y);
+    if (!village && (holder < 0 || holder === u.n || !hostile(u.n, holder))) continue;
+    const p = winChance(u, x, y);
+    const need = threshold - (isKing(holder) ? KING_EASE : 0);
+    if (p > need && (!best || p > best.p)) best = { x, y, p };
+  }
+  if (!best || u.mv < FULL_MOVE) return false;
+  attack(u, best.x, best.y);
+  return true;
+}
+
+function planRaid(u: Unit, home: Colony, L: number): void {
+  const nation = europeanNation(u.n)!;
+  const reach = nation.path === PATH_MILITARY ? 11 : 6;
+  const v = nearestOf(u, G.villages.filter((w) =>
+    dist(w, home) <= reach && !(nation.tribe[w.tribe]?.ally ?? 0) && w.pop < 12 + L));
+  if (v && winChance(u, v.x, v.y) > 0.42) u.raid = v.id;
+}
+
+function raid(u: Unit, v: Village): void {
+  if (dist(u, v) > 1) walkTo(u, v.x, v.y);
+  if (u.dead || dist(u, v) > 1 || u.mv < FULL_MOVE) return;
+  if (winChance(u, v.x, v.y) > 0.4) attack(u, v.x, v.y);
+  else delete u.raid;
+}
+
