@@ -31,7 +31,9 @@ export function autoEndTick(): void {
   if (flow.seenTurn !== g.turn) {
     flow.seenTurn = g.turn;
     flow.hadMovable = false;
-    flow.activity = { t: Math.min(flow.activity.t, now() - TURN_START_BACKDATE_MS), unit: false };
+    // Every turn waits the same for the player: 2.2 s from a stamp set 1.3 s back, so a
+    // turn with nothing to move ends 0.9 s after it began, however long ago the last input was.
+    flow.activity = { t: now() - TURN_START_BACKDATE_MS, unit: false };
   }
   if (movable().length > 0) {
     flow.hadMovable = true;

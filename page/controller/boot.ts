@@ -1,9 +1,9 @@
 // What the page does when it loads, in order: the skeleton and the hooks, the input,
 // the sound at the first gesture, button clicks, the frame loop, the font, the start
 // screen, and the shaders shortly after.
-import { sfx, start as startSound } from '../sound/index';
+import { sfx, start as startSound, useCamera } from '../sound/index';
 import { hooks, shell } from '../ui/index';
-import { resize, startLoop, warm } from '../view/index';
+import { cam, resize, startLoop, warm } from '../view/index';
 import { startAutoEnd, stampActivity } from './autoend';
 import { installHooks } from './hooks';
 import { installKeys } from './keys';
@@ -14,6 +14,7 @@ const SHADER_WARM_MS = 30;
 export function bootPage(): void {
   shell();
   installHooks();
+  useCamera(cam);
   installPointer();
   installKeys();
   // Listened to before any other handler: the sound needs a gesture, the automatic end a stamp.

@@ -1,7 +1,7 @@
 // Ending the player's turn: standing orders, the computer nations, the calendar and the
 // player's new turn, then redrawn tiles, the save, finished work, news and the replay of
 // moves the player could see. Started from a timer so the screen can repaint first.
-import { H, W, G, advance, currentGame, idx, onMap, reassign, runOrders, startTurn, type Unit } from '../engine/index';
+import { H, W, G, currentGame, endOfTurn, idx, onMap, reassign, type Unit } from '../engine/index';
 import { computerTurns, governColony } from '../ai/index';
 import { news as soundNews, sfx } from '../sound/index';
 import { esc, humanGoal, screens, toast, ui } from '../ui/index';
@@ -70,7 +70,7 @@ function runEndOfTurn(): void {
 
 let before: { f: number[]; road: number[]; plow: number[]; cols: number; vils: number } | null = null;
 
-/** Steps 1–8: the rules of the turn, with every step of a unit not aboard traced. */
+/** The rules of the turn, with every step of a unit not aboard traced, and the player's governed colonies run. */
 function playTurns(): Trace {
   const g = G;
   const trace: Trace = new Map();
@@ -81,14 +81,18 @@ function playTurns(): Trace {
     if (!t) trace.set(u, (t = [[ox, oy]]));
     t.push([u.x, u.y]);
   };
-  runOrders(g.human);
-  before = { f: g.map.f.slice(), road: g.map.road.slice(), plow: g.map.plow.slice(), cols: g.colonies.length, vils: g.villages.length };
-  computerTurns();
-  advance();
-  for (const c of g.colonies) if (c.n === g.human && c.auto) governColony(c, humanGoal(c));
-  startTurn(g.human);
-  for (const c of g.colonies) if (c.n === g.human && c.auto && (g.turn + c.id) % 6 === 0) reassign(c);
-  runOrders(g.human);
+  endOfTurn({
+    computers: computerTurns,
+    at: (step) => {
+      if (step === 'orders') {
+        before = { f: g.map.f.slice(), road: g.map.road.slice(), plow: g.map.plow.slice(), cols: g.colonies.length, vils: g.villages.length };
+      } else if (step === 'advance') {
+        for (const c of g.colonies) if (c.n === g.human && c.auto) governColony(c, humanGoal(c));
+      } else if (step === 'start') {
+        for (const c of g.colonies) if (c.n === g.human && c.auto && (g.turn + c.id) % 6 === 0) reassign(c);
+      }
+    },
+  });
   return trace;
 }
 

@@ -25,10 +25,6 @@ function warns(u: Unit, other: number): boolean {
   return !hostile(u.n, other) && u.t !== 'privateer';
 }
 
-function cargoCount(u: Unit): number {
-  return (u.hold?.length ?? 0) + (u.pax?.length ?? 0);
-}
-
 /**
  * What a step at a foreign tile opens before any rule is asked; false when the step
  * goes to the rules.

@@ -1,0 +1,42 @@
+// What every screenshot state needs: a game on the page, waiting until the map is drawn
+// and glides and fades are over, and the pointer on a tile.
+import type { OpenPage } from '../e2e/launch';
+
+export interface ScreenState {
+  name: string;
+  /** One German line on what the picture shows. */
+  about: string;
+  width?: number;
+  height?: number;
+  /** Script run before the page's own. */
+  init?: string;
+  run(page: OpenPage): Promise<void>;
+}
+
+export const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
+
+/** A new game of the seed through the controller, as the start screen would begin it. */
+export async function newGame(page: OpenPage, seed = 5): Promise<void> {
+  await page.evaluate((s) => {
+    window.SV.U.hooks.newGame?.({ seed: s, slot: 1 });
+  }, seed);
+  await settle(page);
+}
+
+/** Waits for the visible map chunks and running glides. */
+export async function settle(page: OpenPage): Promise<void> {
+  for (let k = 0; k < 200; k++) {
+    const busy = await page.evaluate(() => {
+      const { R } = window.SV;
+      return (R.bound() ? R.missingChunks() : 0) + R.view.moves.size;
+    });
+    if (busy === 0) break;
+    await sleep(50);
+  }
+  await sleep(250);
+}
+
+/** The screen point of a tile's centre. */
+export function tilePoint(page: OpenPage, x: number, y: number): Promise<{ x: number; y: number }> {
+  return page.evaluate(({ x, y }) => window.SV.R.toScreen(x + 0.5, y + 0.5), { x, y });
+}
