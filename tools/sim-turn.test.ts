@@ -1,23 +1,29 @@
 import { describe, expect, test } from 'vitest';
 import { G } from '../page/engine/index';
-import { figures, simGame, simTurn } from './sim-turn';
+import { takeFaults } from '../page/ai/index';
+import { ended, figures, simGame, simTurn } from './sim-turn';
 
-describe('the sim with its fixed opening', () => {
-  test('every nation founds a colony that grows, its ship trades and emigrants come', () => {
-    simGame(1);
-    for (let t = 0; t < 150; t++) simTurn();
+describe('the headless game with the computer players', () => {
+  test('an all-computer short game is played to 1850 by all four nations without a fault', () => {
+    simGame(5, { human: -1, len: 0 });
+    takeFaults();
+    while (!ended(G)) simTurn();
+    expect(takeFaults()).toEqual([]);
+    expect(G.over).toMatchObject({ n: -1, win: 0 });
+    expect(G.year).toBe(1850);
     for (let n = 0; n < 4; n++) {
       const f = figures(G, n);
-      expect(f.colonies).toBeGreaterThanOrEqual(1);
-      expect(f.colonists).toBeGreaterThan(3);
-      expect(f.sold).toBeGreaterThan(0);
-      expect(f.emigrants).toBeGreaterThan(0);
+      expect(f.colonies).toBeGreaterThanOrEqual(2);
+      expect(f.colonists).toBeGreaterThan(10);
+      expect(f.fathers).toBeGreaterThan(3);
     }
-    expect(G.turn).toBe(150);
   });
 
-  test('each turn reports the time of every step of the end of turn', () => {
-    simGame(3);
+  test('with a human seat the human idles while the three others play', () => {
+    simGame(3, { human: 1 });
+    for (let t = 0; t < 40; t++) simTurn();
+    expect(figures(G, 1).colonies).toBe(0);
+    for (const n of [0, 2, 3]) expect(figures(G, n).colonies).toBeGreaterThan(0);
     expect(Object.keys(simTurn())).toEqual(['orders', 'computers', 'advance', 'start', 'after']);
   });
 });

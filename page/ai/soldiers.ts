@@ -118,12 +118,13 @@ export function soldierTurn(u: Unit, L: number, stage: number): void {
 // Attacks the hostile neighbour (or the raid's village) with the best odds above the threshold.
 function strike(u: Unit, threshold: number): boolean {
   let best: { x: number; y: number; p: number } | null = null;
+  const raid = u.raid === undefined ? null : G.villages.find((v) => v.id === u.raid) ?? null;
   for (const [dx, dy] of DIRS) {
     const x = u.x + dx;
     const y = u.y + dy;
     if (!inb(x, y) || !isLand(idx(x, y))) continue;
     const holder = nationAt(x, y);
-    const village = G.villages.find((v) => v.id === u.raid && v.x === x && v.y === y);
+    const village = raid !== null && raid.x === x && raid.y === y;
     if (!village && (holder < 0 || holder === u.n || !hostile(u.n, holder))) continue;
     const p = winChance(u, x, y);
     const need = threshold - (isKing(holder) ? KING_EASE : 0);
