@@ -1,11 +1,11 @@
 // The music clock: which piece plays, when a change cuts in (on a phrase, or fast), the
 // bars scheduled ahead on the audio clock, the stingers with their ducking, and the
 // harp figure of a new turn. All state lives in the engine's music fields.
-import { playBar } from './arrange';
-import type { SoundEngine } from './engine';
+import { playBar, type Band } from './arrange';
+import type { Route, SoundEngine } from './engine';
 import { deg } from './notation';
 import { PIECES, PIECE_LEVELS } from './pieces';
-import { CADENCES, STINGERS } from './stingers';
+import { CADENCES, STINGERS, type Stinger } from './stingers';
 
 /** How far ahead of the audio clock bars are scheduled, in seconds. */
 export const AHEAD = 0.45;
@@ -105,26 +105,29 @@ export function stingKey(s: SoundEngine): number {
   return k;
 }
 
+/** The notes of a stinger on key k from audio time `start`, played on any band. */
+export function stingNotes(band: Band, st: Stinger, k: number, start: number, route: Route): void {
+  const b = 60 / st.bpm;
+  for (const [ins, d, beat, len, vel] of st.notes) {
+    const t = start + beat * b;
+    if (ins === 'G') band.bell(k + deg(st.sc, d || 1), t, vel, route);
+    else if (ins.length === 1) band.hit(ins, t, vel, route);
+    else if (ins === 'strings' || ins === 'choir') {
+      [d, d + 2, d + 4].forEach((dd, i) => band.tone(ins, k + deg(st.sc, dd), t, len * b, 1.15 * vel, { ...route, pan: TRIAD_PANS[i] }));
+    } else {
+      const m = k + deg(st.sc, d) + (HIGH.has(ins) && k < 60 ? 12 : 0) - (ins === 'cellolead' ? 12 : 0);
+      band.note(ins, m, t, Math.max(0.1, 0.95 * len * b), vel, route);
+    }
+  }
+}
+
 /** Plays a stinger from `at` (else at once), ducking the music under it; its length in seconds. */
 export function stinger(s: SoundEngine, id: string, at?: number): number {
   const st = STINGERS[id];
   if (!st || !(s.vol.ereignis > 0)) return 0;
   const start = at ?? s.x.currentTime + 0.05;
-  const b = 60 / st.bpm;
-  const k = stingKey(s);
-  const route = { dst: s.sting, rev: s.revS };
-  for (const [ins, d, beat, len, vel] of st.notes) {
-    const t = start + beat * b;
-    if (ins === 'G') s.bell(k + deg(st.sc, d || 1), t, vel, route);
-    else if (ins.length === 1) s.hit(ins, t, vel, route);
-    else if (ins === 'strings' || ins === 'choir') {
-      [d, d + 2, d + 4].forEach((dd, i) => s.tone(ins, k + deg(st.sc, dd), t, len * b, 1.15 * vel, { ...route, pan: TRIAD_PANS[i] }));
-    } else {
-      const m = k + deg(st.sc, d) + (HIGH.has(ins) && k < 60 ? 12 : 0) - (ins === 'cellolead' ? 12 : 0);
-      s.note(ins, m, t, Math.max(0.1, 0.95 * len * b), vel, route);
-    }
-  }
-  const l = st.len * b;
+  stingNotes(s, st, stingKey(s), start, { dst: s.sting, rev: s.revS });
+  const l = (st.len * 60) / st.bpm;
   const duck = s.duck.gain;
   duck.cancelScheduledValues(start);
   duck.setTargetAtTime(0.24, start, 0.06);

@@ -5,6 +5,7 @@ import { dir, direct, get, piece, scene, setVol, start, toggle, vol } from './di
 import { battle, news, newsSting, stepSfx } from './news';
 import { soundAt, useCamera } from './place';
 import { STINGERS } from './stingers';
+import { pieceBuffers, pieceReady } from './warmup';
 import { FakeContext } from './testaudio';
 
 /** The platform's audio context, counted. */
@@ -63,13 +64,19 @@ describe('the first gesture', () => {
     expect(x.state).toBe('running');
   });
 
-  test('the timer runs the music clock and every third tick the ambience', () => {
+  test('the timer runs the music clock and every third tick the ambience; the first piece waits for its buffers', () => {
     const s = engine();
     const ambient = vi.spyOn(s, 'ambient');
     s.want = 'titel';
-    vi.advanceTimersByTime(330);
+    const needed = pieceBuffers('titel').filter(([name]) => !s.bufs.has(name)).length;
+    expect(needed).toBeGreaterThan(3);
+    vi.advanceTimersByTime(110 * (needed - 1));
+    expect(s.mood).toBeNull();
+    expect(pieceReady(s, 'titel')).toBe(false);
+    vi.advanceTimersByTime(220);
+    expect(pieceReady(s, 'titel')).toBe(true);
     expect(s.mood).toBe('titel');
-    expect(ambient).toHaveBeenCalledTimes(1);
+    expect(ambient).toHaveBeenCalledTimes(Math.floor((needed + 1) / 3));
     ambient.mockRestore();
   });
 });

@@ -9,6 +9,7 @@ import { PIECES } from './pieces';
 import { ear, screenSize, surroundings } from './place';
 import type { EffectOptions } from './player';
 import { CHANNELS, effective, effectiveVolumes, loadSettings, saveSettings, type Channel } from './settings';
+import { pieceReady, warmStep } from './warmup';
 import { startEffectWorker } from './worker-source';
 
 /** The player's sound settings, read once at load. */
@@ -21,6 +22,8 @@ const SCENE_PIECES: Readonly<Record<string, readonly [string, number]>> = { euro
 const SETBACKS = new Set(['verlust', 'niederlage', 'landung']);
 const LUCK = new Set(['sieg', 'grossersieg', 'vater', 'schatz', 'gruendung', 'frieden', 'freiheit']);
 export const TICK_MS = 110;
+/** A tick that took less than this (ms) also makes one instrument buffer. */
+const WARM_AFTER_MS = 1;
 
 /** What the director remembers; for the page's life, never saved with the game. */
 export const dir = {
@@ -49,11 +52,22 @@ export function createSoundEngine(v: Partial<Volumes> = {}): SoundEngine | null 
 
 const hidden = (): boolean => typeof document !== 'undefined' && document.hidden;
 
+/**
+ * One beat of the music clock: the bars due, then, when that was quick, one more of the
+ * instrument buffers the music will need. The very first piece waits until its buffers
+ * are all made, so that its first bars do not stall the page computing strings.
+ */
+export function clockTick(s: SoundEngine): void {
+  const t0 = performance.now();
+  if (s.mood || !s.want || pieceReady(s, s.want)) tick(s);
+  if (performance.now() - t0 < WARM_AFTER_MS) warmStep(s);
+}
+
 function running(s: SoundEngine): void {
   let ticks = 0;
   setInterval(() => {
     if (hidden() || (s.x as AudioContext).state !== 'running') return;
-    tick(s);
+    clockTick(s);
     if (++ticks % 3 === 0) ambience(s);
   }, TICK_MS);
   if (typeof document === 'undefined') return;

@@ -13,10 +13,11 @@ export { SCALES, deg, parseMelody, type MelodyNote, type ScaleName } from './not
 export { PIECES, PIECE_IDS, PIECE_LEVELS, type Piece } from './pieces';
 export { STINGERS, CADENCES, type Stinger, type StingNote } from './stingers';
 export { chord, playBar, DRUM_FROM } from './arrange';
-export { set, tick, swap, fadePart, stinger, cadence, stingKey, AHEAD } from './composer';
+export { set, tick, swap, fadePart, stinger, stingNotes, cadence, stingKey, AHEAD } from './composer';
+export { warmStep, pieceReady, pieceBuffers, stingerBuffers } from './warmup';
 export { judge, threats, hardship, THREAT_RANGE, type Mood } from './judge';
 export {
-  vol, start, get, setVol, toggle, piece, sfx, sting, scene, direct, ambience, createSoundEngine, dir, TICK_MS, type Scene,
+  vol, start, get, setVol, toggle, piece, sfx, sting, scene, direct, ambience, clockTick, createSoundEngine, dir, TICK_MS, type Scene,
 } from './director';
 export { news, newsSting, battle, consequence, stepSfx } from './news';
 export { soundAt, surroundings, useCamera, type Camera } from './place';

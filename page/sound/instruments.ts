@@ -123,17 +123,27 @@ export function tone(s: SoundEngine, kind: string, m: number, t: number, dur: nu
   s.out(env, o);
 }
 
+/** The buffer of a drum kind, made once. */
+export function drumBuffer(s: SoundEngine, kind: string): AudioBuffer | undefined {
+  const d = DRUMS[kind];
+  return d && s.buf('drum' + kind, d.len, d.fill(Math.random));
+}
+
 /** A drum hit of kind D, T, S, K, R or C; the caller's pan, wet and destination win. */
 export function hit(s: SoundEngine, kind: string, t: number, vel: number, o: Route): void {
   const d = DRUMS[kind];
   if (!d) return;
-  const buffer = s.buf('drum' + kind, d.len, d.fill(Math.random));
-  s.play(buffer, t, vel * d.gain, { ...o, pan: o.pan ?? d.pan, wet: o.wet ?? d.wet });
+  s.play(drumBuffer(s, kind)!, t, vel * d.gain, { ...o, pan: o.pan ?? d.pan, wet: o.wet ?? d.wet });
+}
+
+/** The buffer of a bell at pitch m, made once. */
+export function bellBuffer(s: SoundEngine, m: number): AudioBuffer {
+  return s.buf('bell' + m, BELL_SECONDS, bellFill(m));
 }
 
 /** A bell at pitch m. */
 export function bell(s: SoundEngine, m: number, t: number, vel: number, o: Route): void {
-  s.play(s.buf('bell' + m, BELL_SECONDS, bellFill(m)), t, vel * 0.3, { ...o, wet: o.wet ?? 0.5 });
+  s.play(bellBuffer(s, m), t, vel * 0.3, { ...o, wet: o.wet ?? 0.5 });
 }
 
 /** A note of any instrument: plucked strings, the short "pulse", else an oscillator voice. */
