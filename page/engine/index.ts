@@ -49,5 +49,6 @@ export * from './pioneer';
 export * from './surplus';
 export * from './transport';
 export * from './crown';
+export * from './save';
 export * from './events';
 export * from './kingswar';
