@@ -6,7 +6,8 @@ import { endTurn } from './endturn';
 import { showGame, start, startNewGame } from './games';
 import { leaveView } from './looking';
 import { attackWith, found, gotoMode, join, order, toEurope, unloadOne } from './orders';
-import { exportFile, importFile, loadSlot, saveSlot, saves } from './saves';
+import { hostCanFull, hostCanQuit, hostFull } from './host';
+import { exportFile, importFile, loadSlot, quitGame, saveSlot, saves } from './saves';
 import { idle, movable, next, refresh, select, skip } from './selection';
 import { setAutoEnd, tempo } from './settings';
 
@@ -41,5 +42,8 @@ export function installHooks(): void {
     load: (slot: number) => loadSlot(slot, showGame),
     exportFile,
     importFile: () => importFile(showGame),
+    quit: quitGame,
+    full: hostFull,
+    host: () => ({ quit: hostCanQuit(), full: hostCanFull() }),
   });
 }

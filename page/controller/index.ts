@@ -8,5 +8,5 @@ export { endTurn } from './endturn';
 export { movable, select, next, idle, refresh, flushNews } from './selection';
 export { animateMove, afterGlide } from './glide';
 export { nextStartSlot, tempo, TEMPOS } from './settings';
-export { saveSlot, autosave, saves, exportName, bindText } from './saves';
+export { saveSlot, autosave, saves, exportName, bindText, replaceGame, quitGame } from './saves';
 export { flow } from './flow';

@@ -1,7 +1,8 @@
 // Save slots, the automatic save, and export and import of a saved game as a file.
 import { NATIONS } from '../rules/index';
-import { G, bind, currentGame, serializeGame, year, type Game } from '../engine/index';
+import { G, bind, checkGame, currentGame, serializeGame, year, type Game } from '../engine/index';
 import { toast, type SlotInfo } from '../ui/index';
+import { hostQuit } from './host';
 import { readKey, writeKey } from './storage';
 
 export const SLOTS = 6;
@@ -44,15 +45,49 @@ export function saves(): (SlotInfo | null)[] {
   return out;
 }
 
-/** Parses a saved game's text and binds it; the game bound before stays when that fails. */
+/**
+ * Parses a saved game's text and binds it. Every field is checked before the record is
+ * bound (a file that passed a looser look would break later and then be written over the
+ * automatic slot), and a game needs a seat for the player; the game bound before stays
+ * when anything fails.
+ */
 export function bindText(text: string): Game | null {
   try {
     const g: unknown = JSON.parse(text);
-    if (!g || typeof g !== 'object' || !('map' in g) || !('nations' in g)) return null;
+    if (checkGame(g) !== null || !isSeated(g)) return null;
     return bind(g) || null;
   } catch {
     return null;
   }
+}
+
+function isSeated(g: unknown): boolean {
+  const human = (g as { human?: unknown }).human;
+  return Number.isInteger(human) && (human as number) >= 0 && (human as number) <= 3;
+}
+
+/**
+ * Makes the saved text the game on screen; false, with the game, the view and every slot
+ * as they were, when it cannot be read or the screen cannot show it.
+ */
+export function replaceGame(text: string | null, show: (g: Game) => void): boolean {
+  const before = currentGame();
+  const g = text === null ? null : bindText(text);
+  if (!g) return false;
+  try {
+    show(g);
+    return true;
+  } catch {
+    if (before && bind(before)) show(before);
+    return false;
+  }
+}
+
+/** "Spiel beenden": quits only once the automatic slot holds the game; else says so and stays. */
+export function quitGame(): boolean {
+  if (!saveSlot(0)) return false;
+  hostQuit();
+  return true;
 }
 
 /** The file name of an exported game: "Solvanei England 1650 Frühling.json". */
@@ -83,9 +118,7 @@ export function importFile(show: (g: Game) => void): void {
     if (!file) return;
     file.text().then(
       (text) => {
-        const g = bindText(text);
-        if (g) show(g);
-        else toast('Das ist kein Spielstand.', 'bad');
+        if (!replaceGame(text, show)) toast('Das ist kein Spielstand.', 'bad');
       },
       () => toast('Das ist kein Spielstand.', 'bad'),
     );
@@ -95,8 +128,5 @@ export function importFile(show: (g: Game) => void): void {
 
 /** Loads a slot; `show` gets the bound game. */
 export function loadSlot(slot: number, show: (g: Game) => void): void {
-  const text = readKey(String(slot));
-  const g = text === null ? null : bindText(text);
-  if (g) show(g);
-  else toast('Dieser Spielstand lässt sich nicht laden.', 'bad');
+  if (!replaceGame(readKey(String(slot)), show)) toast('Dieser Spielstand lässt sich nicht laden.', 'bad');
 }

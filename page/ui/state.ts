@@ -77,6 +77,12 @@ export interface Hooks {
   saves?: () => (SlotInfo | null)[];
   exportFile?: () => void;
   importFile?: () => void;
+  /** "Spiel beenden": saves the automatic slot, then asks the host to close; false when the save failed. */
+  quit?: () => boolean;
+  /** The host's full screen on or off. */
+  full?: () => void;
+  /** What the host offers the page: closing its window, full screen. */
+  host?: () => { quit: boolean; full: boolean };
 }
 
 /** Empty when the page loads; the controller puts its operations in. */
