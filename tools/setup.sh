@@ -3,6 +3,7 @@
 
 BUILD_PKGS=(g++ make cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libgl1-mesa-dri dbus-daemon dbus-bin ca-certificates)
 TEST_PKGS=(libgtest-dev xvfb xauth chromium firefox-esr imagemagick matchbox-window-manager fonts-dejavu-core git
+  python3-gi gir1.2-webkit2-4.1
   desktop-file-utils appstream dpkg-dev lintian sox)
 # Building the Debian package: Depends computed from the program's libraries.
 PACKAGE_PKGS=(dpkg-dev)

@@ -1,9 +1,11 @@
-import { beforeEach, describe, expect, test } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, test } from 'vitest';
 import { testWorld } from '../engine/fixture';
 import { addUnit, board, fileUnit, type Unit } from '../engine/index';
 import { drawGlides, glidePose, glideUnit, remaining } from './glides';
 import { view } from './state';
-import { recorder } from './testcanvas';
+import { installDocument, recorder } from './testcanvas';
+
+beforeAll(installDocument);
 
 // Open land from x 10 to 17 on row 10, a colony at 18, sea on both sides.
 beforeEach(() => {
@@ -17,9 +19,10 @@ beforeEach(() => {
 function drawnAt(time: number): { x: number; y: number }[] {
   const r = recorder();
   drawGlides(r.ctx, time);
-  // figure() first moves to the foot point (x, y + 0.38).
-  const foot = r.of('translate')[0];
-  return foot ? [{ x: foot.args[0] as number, y: (foot.args[1] as number) - 0.38 }] : [];
+  // The figure's picture first, its foot 0.9 tile from its left and 1.45 below its top,
+  // standing 0.38 below the point the unit is drawn at.
+  const fig = r.of('drawImage')[0];
+  return fig ? [{ x: (fig.args[1] as number) + 0.9, y: (fig.args[2] as number) + 1.45 - 0.38 }] : [];
 }
 
 describe('glides', () => {

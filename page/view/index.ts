@@ -10,7 +10,7 @@ export { tileHash } from './hash';
 export { renderChunk } from './chunk';
 export { overviewImage } from './terrain';
 export { dirty, tileCanvas } from './dirty';
-export { fog, fogImage, fogPending } from './fog';
+export { fog, fogImage, fogPending, rebuildFog } from './fog';
 export { drawUnit } from './units';
 export { glideUnit, remaining } from './glides';
 export { combatBurst } from './burst';

@@ -1,12 +1,11 @@
 // A unit on the map: the bobbing ship, the pulsing selection ring, its figure, and the
 // flag shield in its nation's colour with the order letter or the stack size; and the
 // stacks of the visible explored tiles, one figure per tile.
-import { colorOf, figure } from '../art/index';
 import { G, colAt, idx, unitsAt, vilAt, type Unit } from '../engine/index';
 import { UNITS } from '../rules/index';
-import { unitText } from './canvas';
 import { figureScale, shieldLetter, stackShown } from './stacks';
 import { view } from './state';
+import { drawFigure, drawShield } from './unitsprites';
 
 type Ctx = CanvasRenderingContext2D;
 
@@ -28,36 +27,18 @@ function ring(g: Ctx, x: number, y: number, time: number, front = false): void {
   g.restore();
 }
 
-function shield(g: Ctx, u: Unit, x: number, y: number, count: number): void {
-  g.save();
-  g.translate(x, y);
-  g.beginPath();
-  g.moveTo(-0.085, -0.1);
-  g.lineTo(0.085, -0.1);
-  g.lineTo(0.085, 0.03);
-  g.quadraticCurveTo(0.07, 0.1, 0, 0.14);
-  g.quadraticCurveTo(-0.07, 0.1, -0.085, 0.03);
-  g.closePath();
-  g.fillStyle = colorOf(u.n);
-  g.fill();
-  g.strokeStyle = '#2b1a10';
-  g.lineWidth = 0.02;
-  g.stroke();
-  const letter = shieldLetter(u, count, G.human);
-  if (letter) unitText(g, letter, 0, 0.012, 0.16, 'bold', '#fff6de');
-  g.restore();
-}
-
-/** One unit centred on the tile point (x, y), standing for a stack of `count`. */
+/** One unit centred on the tile point (x, y), standing for a stack of `count`; figure and
+ *  shield come from pictures painted once per look and size. */
 export function drawUnit(g: Ctx, u: Unit, x: number, y: number, time: number, count: number): void {
+  const n = g.getTransform().a;
   const ship = !!UNITS[u.t]?.sea;
   const dy = ship ? 0.025 * Math.sin(time / 700 + u.id) : 0;
   const selected = !!view.sel && view.sel.id === u.id;
   if (selected) ring(g, x, y, time);
-  figure(g, u, x, y + 0.38 + dy, figureScale(u.t));
+  drawFigure(g, u, x, y + 0.38 + dy, figureScale(u.t), n);
   // A ship's wake would hide the ring: its front half runs on over the wake.
   if (selected && ship) ring(g, x, y, time, true);
-  shield(g, u, x - 0.4, y + 0.2, count);
+  drawShield(g, u.n, shieldLetter(u, count, G.human), x - 0.4, y + 0.2, n);
 }
 
 /** Whether the tile holds a colony or a village (its units stay inside). */

@@ -1,103 +1,71 @@
-// The map view in headless Chromium, on both paths (GPU-shaded and 2D ground):
-// prepare time, time per chunk at each level, and the cost of a frame at 1440 × 900
-// once the visible chunks are cached (median and 95th percentile over 300 frames), and
-// of frames while the zoom changes within one level.
-import { existsSync, writeFileSync } from 'node:fs';
-import { cpus } from 'node:os';
+// The map view in the engines players get without a GPU, on both paths (shaded GPU
+// ground and 2D ground): headless Chromium (SwiftShader) and WebKitGTK (the host's own
+// engine, WebGL2 on llvmpipe, under Xvfb). Per engine and path: prepare, chunk times with
+// cold and warm tree pictures, 300 frames at 1440 × 900 with 200 units on screen, the
+// fog rebuild and the minimap, and 10 s sweeps in the page's frame loop (a pan over
+// cached chunks; a pan with zooming over chunks not drawn yet): median, 95 %, longest
+// frame and how many took longer than 50 ms.
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { closeBrowsers, openChromium } from '../../e2e/launch';
+import { fmt } from '../measure';
 import { buildPage, ROOT } from '../page-build';
-import { fmt, median, quantile } from '../measure';
+import { pageScript, runInPage } from '../page-script';
+import type { Stats, Sweep } from '../view-sweep';
 
+interface Result {
+  setup: { gpu: boolean; prepare: number; units: number };
+  frames: { frame: Stats; fog: Stats; minimap: Stats };
+  chunks: Record<string, { cold: number; warm: number }>;
+  pan: Sweep;
+  cold: Sweep;
+  error?: string;
+}
+
+const SEED = 11;
+const EXPR = `__sweep.all(${SEED})`;
 const ms = (v: number): string => `${fmt(v, 1)} ms`;
+const line = (s: Stats): string =>
+  `Median ${ms(s.median)}, 95 % ${ms(s.p95)}, längstes ${ms(s.max)}, über 50 ms: ${s.over50} von ${s.n}`;
 
-async function measure(flat: boolean): Promise<void> {
+function report(engine: string, r: Result): void {
+  if (r.error) {
+    console.log(`-- ${engine}: Fehler ${r.error}`);
+    return;
+  }
+  console.log(`-- ${engine}, ${r.setup.gpu ? 'GPU-Pfad' : '2D-Pfad'}`);
+  console.log(`prepare: ${ms(r.setup.prepare)}`);
+  console.log(
+    'Chunk (erstes Mal mit Baumbildern / erneut): ' +
+      Object.entries(r.chunks).map(([L, c]) => `${L} px ${ms(c.cold)} / ${ms(c.warm)}`).join(', '),
+  );
+  console.log(`Bild mit ${r.setup.units} Einheiten, Chunks im Speicher, 300 Bilder: ${line(r.frames.frame)}`);
+  console.log(`Nebel neu: Median ${ms(r.frames.fog.median)}; Minikarte: Median ${ms(r.frames.minimap.median)}`);
+  console.log(`Schwenk 10 s, Chunks im Speicher: ${line(r.pan.gaps)}`);
+  console.log(`Schwenk und Zoom 10 s, Chunks neu (${r.cold.rendered} gezeichnet): ${line(r.cold.gaps)}`);
+}
+
+async function chromium(script: string, flat: boolean): Promise<void> {
   const page = await openChromium({ noWebGL2: flat, width: 1440, height: 900 });
   try {
-    const r = await page.evaluate(() => {
-      const { C, R } = window.SV;
-      C.newGame({ seed: 11 });
-      let t = performance.now();
-      R.prepare();
-      const first = performance.now() - t;
-      t = performance.now();
-      R.prepare();
-      const again = performance.now() - t;
-      // Each chunk read back by one pixel, so the time includes finishing its drawing.
-      const chunks: Record<number, number[]> = {};
-      for (const L of R.CHUNK_LEVELS) {
-        chunks[L] = [];
-        for (let i = 0; i < 5; i++) {
-          t = performance.now();
-          const c = R.renderChunk(3 + i, 4 + (i % 3), L);
-          c.getContext('2d')!.getImageData(0, 0, 1, 1);
-          chunks[L]!.push(performance.now() - t);
-        }
-      }
-      R.cam.z = 104;
-      const s = C.G.map.starts[1]!;
-      R.center(s.x - 10, s.y, true);
-      return { first, again, chunks, gpu: R.gpuPath(), cores: navigator.hardwareConcurrency };
-    });
-    while ((await page.evaluate(() => window.SV.R.missingChunks())) > 0) await new Promise((res) => setTimeout(res, 30));
-    const frames = await page.evaluate(() => {
-      const { R } = window.SV;
-      const map = document.getElementById('map') as HTMLCanvasElement;
-      const g = map.getContext('2d')!;
-      const script: number[] = [];
-      const drawn: number[] = [];
-      let time = performance.now();
-      for (let i = 0; i < 300; i++) {
-        time += 16.7;
-        const t0 = performance.now();
-        R.frame(time);
-        const t1 = performance.now();
-        g.getImageData(0, 0, 1, 1);
-        drawn.push(performance.now() - t0);
-        script.push(t1 - t0);
-      }
-      return { script, drawn, rendered: R.renderedLastFrame, w: map.width, h: map.height };
-    });
-    // Zooming within one level: every frame composes the chunks anew at a new scale.
-    const zooming = await page.evaluate(() => {
-      const { R } = window.SV;
-      const g = (document.getElementById('map') as HTMLCanvasElement).getContext('2d')!;
-      const out: number[] = [];
-      let time = performance.now();
-      for (let i = 0; i < 120; i++) {
-        R.cam.z = 140 + (i % 20) * 0.5;
-        time += 16.7;
-        const t0 = performance.now();
-        R.frame(time);
-        g.getImageData(0, 0, 1, 1);
-        out.push(performance.now() - t0);
-      }
-      R.cam.z = 104;
-      return { out, rendered: R.renderedLastFrame };
-    });
-    // The display's own cadence while the loop draws: 16.7 ms as long as frames keep up.
-    const gaps: number[] = await page.pw!.evaluate(`new Promise((done) => {
-      const times = [];
-      function step(t) { times.push(t); if (times.length < 301) requestAnimationFrame(step); else done(times.slice(1).map((v, i) => v - times[i])); }
-      requestAnimationFrame(step);
-    })`);
-    console.log(`-- ${r.gpu ? 'GPU-Pfad' : '2D-Pfad'} (Browser meldet ${r.cores} Kerne)`);
-    console.log(`prepare: erstes Mal ${ms(r.first)}, erneut ${ms(r.again)}`);
-    for (const [L, v] of Object.entries(r.chunks)) {
-      console.log(`Chunk bei ${L} px/Feld: Median ${ms(median(v))}, schlechtester ${ms(Math.max(...v))}`);
-    }
-    console.log(
-      `Bild ${frames.w} × ${frames.h}, alle Chunks im Speicher (${frames.rendered} neu gezeichnet): ` +
-        `Skript Median ${ms(median(frames.script))}, 95 % ${ms(quantile(frames.script, 0.95))}; ` +
-        `bis fertig gezeichnet Median ${ms(median(frames.drawn))}, 95 % ${ms(quantile(frames.drawn, 0.95))}`,
-    );
-    console.log(
-      `Zoomen (Zoom 140 bis 150, ${zooming.rendered} Chunks zuletzt neu): ` +
-        `Median ${ms(median(zooming.out))}, 95 % ${ms(quantile(zooming.out, 0.95))}`,
-    );
-    console.log(`Bildabstand im laufenden Betrieb (300 Bilder): Median ${ms(median(gaps))}, 95 % ${ms(quantile(gaps, 0.95))}`);
+    report('Chromium', await runInPage<Result>(page, script, EXPR));
   } finally {
     await page.close();
+  }
+}
+
+function webkit(scriptFile: string, flat: boolean): void {
+  const page = resolve(ROOT, 'build', 'spiel.html');
+  // Debian's own Python, which carries python3-gi (another python3 may come first on PATH).
+  const python = existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+  const args = ['-a', '-s', '-screen 0 1600x1000x24', python, resolve(ROOT, 'tools', 'webkit-bench.py'), page, scriptFile, EXPR];
+  if (flat) args.push('--2d');
+  try {
+    const out = execFileSync('xvfb-run', args, { encoding: 'utf8', timeout: 240000, stdio: ['ignore', 'pipe', 'ignore'] });
+    report('WebKitGTK', JSON.parse(out.trim().split('\n').pop()!) as Result);
+  } catch (e) {
+    console.log(`-- WebKitGTK: nicht gemessen (${String(e).split('\n')[0]}); braucht xvfb, python3-gi, gir1.2-webkit2-4.1`);
   }
 }
 
@@ -106,12 +74,15 @@ export default {
   async run() {
     const file = resolve(ROOT, 'build', 'spiel.html');
     if (!existsSync(file)) writeFileSync(file, await buildPage({ minify: true }));
-    console.log(`Maschine: ${cpus().length} Kerne`);
+    const script = await pageScript('view-sweep.ts', '__sweep');
+    mkdirSync(resolve(ROOT, 'build'), { recursive: true });
+    const scriptFile = resolve(ROOT, 'build', 'view-sweep.js');
+    writeFileSync(scriptFile, script);
     try {
-      await measure(false);
-      await measure(true);
+      for (const flat of [false, true]) await chromium(script, flat);
     } finally {
       await closeBrowsers();
     }
+    for (const flat of [false, true]) webkit(scriptFile, flat);
   },
 };
