@@ -8,8 +8,10 @@ import { readArgs, someOf } from './args';
 import { buildPage, ROOT } from './page-build';
 import { settle, type ScreenState } from './screens-kit';
 import { SHELL_STATES } from './screens-shell';
+import { EUROPE_STATES } from './screens-europe';
+import { COLONY_STATES } from './screens-colony';
 
-const STATES: readonly ScreenState[] = [...SHELL_STATES];
+const STATES: readonly ScreenState[] = [...SHELL_STATES, ...EUROPE_STATES, ...COLONY_STATES];
 
 const TOOL = {
   cmd: 'npm run screens',
