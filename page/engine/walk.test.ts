@@ -102,6 +102,17 @@ describe('walkTo', () => {
     expect(out.map(([a, b]) => [a % W, b % W])).toEqual([[5, 6], [6, 7], [7, 8]]);
   });
 
+  test("one crown's troops on the way of another's are no enemy: the walk is blocked, nobody fights", () => {
+    const u = addUnit(12, 'regular', 1, 1);
+    const other = addUnit(13, 'regular', 3, 1);
+    u.mv = 9;
+    u.path = { g: idx(6, 1), p: [idx(2, 1), idx(3, 1), idx(4, 1), idx(5, 1), idx(6, 1)] };
+    expect(walkTo(u, 6, 1, true)).toMatchObject({ ok: false, kind: 'blocked', n: 13 });
+    expect([u.x, u.y]).toEqual([2, 1]);
+    expect(other.dead).toBeUndefined();
+    expect(G.news.some((e) => e.fight !== undefined)).toBe(false);
+  });
+
   test('a cached route that no longer starts next to the unit is planned anew', () => {
     const u: Unit = addUnit(0, 'dragoon', 1, 1);
     u.path = { g: idx(8, 1), p: [idx(5, 1), idx(6, 1), idx(7, 1), idx(8, 1)] };

@@ -94,7 +94,7 @@ export function walkTo(u: Unit, x: number, y: number, aggressive = false): WalkR
     }
     u.path = null;
     if (r.kind === 'slow' || r.kind === 'moves') return 'wait';
-    if ((r.kind === 'blocked' || r.kind === 'foreigncolony') && aggressive && strong && foreign && mayAttack(u, holder)) {
+    if ((r.kind === 'blocked' || r.kind === 'foreigncolony') && aggressive && strong && foreign && hostile(u.n, holder)) {
       return attack(u, nx, ny);
     }
     return r;
