@@ -9,6 +9,7 @@ export { side, unitPic } from './side';
 export { actions, keyAction, sellTreasure, ORDER_WORDS, type Action } from './actions';
 export { unitName } from '../engine/index';
 export { humanGoal, governorPath, placeNew, placeAt, tileJob, setGovernor, redistribute, type Place } from './colonywork';
+export { colony } from './colony';
 export { windows, type WindowKey } from './windows';
 export { screens, type Screens } from './screens';
 export { europeScreen } from './europe';
