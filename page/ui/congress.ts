@@ -108,15 +108,17 @@ function mercsAsk(): void {
   ask('Söldner anheuern', 'Zwei Veteranentrupps und eine Artillerie. Wo sollen sie landen?', [...choices, { t: 'Abbrechen' }], { scene: 'cong' });
 }
 
+/** The congress as the window's HTML. */
+export function congressHTML(): string {
+  const war = atWarWithKing(G.human);
+  const columns = PATHS.map((_, p) => pathColumn(p, war)).join('');
+  return `<h2>Kontinentalkongress</h2><p class="txt">${intro()}</p><div class="paths">${columns}</div>${independenceBox(war)}`;
+}
+
 /** Opens (or draws afresh) the congress. */
 export function congress(): void {
   if (!currentGame()) return;
-  const war = atWarWithKing(G.human);
-  const columns = PATHS.map((_, p) => pathColumn(p, war)).join('');
-  const html =
-    `<h2>Kontinentalkongress</h2><p class="txt">${intro()}</p>` +
-    `<div class="paths">${columns}</div>${independenceBox(war)}`;
-  const win = modal(html, { id: 'cong', cls: 'full congress', scene: 'cong' });
+  const win = modal(congressHTML(), { id: 'cong', cls: 'full congress', scene: 'cong' });
   win.addEventListener('click', (e) => {
     const b = e.target instanceof Element ? e.target.closest<HTMLButtonElement>('button[data-f], button[data-c]') : null;
     if (!b || b.disabled) return;

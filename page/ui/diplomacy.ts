@@ -118,16 +118,21 @@ function act(kind: string, a: number, b: string | undefined): void {
   }
 }
 
-/** Opens (or draws afresh) the diplomacy window. */
-export function diplomacy(): void {
-  if (!currentGame()) return;
+/** The nations and the tribes met as the window's HTML. */
+export function diplomacyHTML(): string {
   const tribes = TRIBES.map((_, t) => t).filter((t) => G.nations[G.human]!.tribe[t]?.met);
-  const html =
+  return (
     '<h2>Diplomatie</h2><div class="dip-cols">' +
     `<div><h3>Nationen</h3>${EUROPEANS.filter((o) => o !== G.human).map(nationBox).join('')}</div>` +
     `<div><h3>Stämme</h3>${tribes.length ? tribes.map(tribeBox).join('') : '<p class="dim">Wir sind noch keinem Stamm begegnet.</p>'}</div>` +
-    '</div>';
-  const win = modal(html, { id: 'dip', cls: 'wide diplomacy' });
+    '</div>'
+  );
+}
+
+/** Opens (or draws afresh) the diplomacy window. */
+export function diplomacy(): void {
+  if (!currentGame()) return;
+  const win = modal(diplomacyHTML(), { id: 'dip', cls: 'wide diplomacy' });
   win.addEventListener('click', (e) => {
     const el = e.target instanceof Element ? e.target.closest<HTMLButtonElement>('button[data-d]') : null;
     if (!el || el.disabled) return;

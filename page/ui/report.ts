@@ -60,11 +60,16 @@ function row(e: NewsEntry, k: number): string {
   );
 }
 
+/** The report of these entries as the window's HTML (entries in the order shown). */
+export function reportHTML(shown: readonly NewsEntry[]): string {
+  return (
+    `<h2>${esc(year())}</h2><div class="rep-rows">${shown.map(row).join('')}</div>` +
+    '<div class="rep-foot"><button class="pri" data-r="done">Weiter</button></div>'
+  );
+}
+
 function draw(): void {
-  const html =
-    `<h2>${esc(year())}</h2><div class="rep-rows">${list.map(row).join('')}</div>` +
-    '<div class="rep-foot"><button class="pri" data-r="done">Weiter</button></div>';
-  const win = modal(html, { id: 'report', cls: 'mid report', closable: false });
+  const win = modal(reportHTML(list), { id: 'report', cls: 'mid report', closable: false });
   ui.enter = finish;
   win.addEventListener('click', (ev) => {
     const b = ev.target instanceof Element ? ev.target.closest<HTMLElement>('[data-r]') : null;
