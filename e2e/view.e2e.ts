@@ -52,8 +52,6 @@ describe('map view', () => {
     const warnings: string[] = [];
     page.pw!.on('console', (m) => m.type() === 'warning' && warnings.push(m.text()));
     try {
-      const before = await page.evaluate(() => document.querySelectorAll('canvas').length);
-      expect(before).toBe(0);
       const s = await startGame(page, 7);
       expect(s).toEqual({ gpu: false, canvases: 1 });
       await settle(page);

@@ -24,9 +24,39 @@ export function chunkSpan(offset: number, n: number, extent: number, tiles: numb
 const layer = {
   canvas: null as HTMLCanvasElement | null,
   geometry: '',
+  /** The geometry of the last frame drawn without the layer. */
+  moving: '',
   keys: [] as string[],
   images: [] as ChunkImage[],
 };
+
+// Chunks resampled to the zoom the camera rests at, so that a pan copies them pixel for
+// pixel: scaling every chunk with high-quality smoothing in every frame costs far more
+// than a frame has. While the zoom changes, chunks are scaled on the fly.
+const scaled = {
+  n: 0,
+  lastN: 0,
+  images: new Map<string, { src: ChunkImage; img: HTMLCanvasElement }>(),
+};
+const SCALED_MAX = 48;
+// Resampling costs a few milliseconds a chunk; a pan brings in a column or row at a time.
+const SCALE_PER_FRAME = 4;
+
+function resampled(key: string, src: ChunkImage, w: number, h: number, n: number, budget: { left: number }): HTMLCanvasElement | null {
+  const hit = scaled.images.get(key);
+  if (hit && hit.src === src) return hit.img;
+  if (budget.left <= 0) return null;
+  budget.left--;
+  const c = makeCanvas(Math.ceil(w * n) + 1, Math.ceil(h * n) + 1);
+  const g = ctx2d(c, false);
+  g.imageSmoothingEnabled = true;
+  g.imageSmoothingQuality = 'high';
+  g.drawImage(src as CanvasImageSource, 0, 0, c.width, c.height);
+  scaled.images.delete(key);
+  scaled.images.set(key, { src, img: c });
+  while (scaled.images.size > SCALED_MAX) scaled.images.delete(scaled.images.keys().next().value as string);
+  return c;
+}
 
 function layerStillValid(geometry: string): boolean {
   if (!layer.canvas || layer.geometry !== geometry) return false;
@@ -41,6 +71,25 @@ export function drawTerrain(g: CanvasRenderingContext2D, ox: number, oy: number,
   const L = chunkLevel();
   const geometry = `${ox},${oy},${n},${cw},${ch},${L}`;
   renderedLastFrame = 0;
+  const resting = n === scaled.lastN;
+  scaled.lastN = n;
+  if (resting && scaled.n !== n) {
+    scaled.images.clear();
+    scaled.n = n;
+  }
+  // A moving camera composes straight onto the map; the composed layer pays off only
+  // while the camera rests and the next frame can copy it whole.
+  if (layer.geometry !== geometry && layer.moving !== geometry) {
+    layer.moving = geometry;
+    layer.geometry = '';
+    g.fillStyle = '#c4a970';
+    g.fillRect(0, 0, cw, ch);
+    drawChunks(g, ox, oy, n, L, resting);
+    // Pictures drawn later (units, fog) are copied with the engine's quick smoothing.
+    g.imageSmoothingQuality = 'low';
+    return;
+  }
+  layer.moving = '';
   if (!layerStillValid(geometry)) {
     layer.canvas ??= makeCanvas(cw, ch);
     const c = layer.canvas;
@@ -50,16 +99,17 @@ export function drawTerrain(g: CanvasRenderingContext2D, ox: number, oy: number,
     lg.setTransform(1, 0, 0, 1, 0, 0);
     lg.fillStyle = '#c4a970';
     lg.fillRect(0, 0, cw, ch);
-    const complete = drawChunks(lg, ox, oy, n, L);
+    const complete = drawChunks(lg, ox, oy, n, L, resting);
     layer.geometry = complete ? geometry : '';
   }
   g.drawImage(layer.canvas!, 0, 0);
 }
 
 // Returns whether every visible chunk was drawn at the level itself (no stand-ins).
-function drawChunks(g: CanvasRenderingContext2D, ox: number, oy: number, n: number, L: number): boolean {
+function drawChunks(g: CanvasRenderingContext2D, ox: number, oy: number, n: number, L: number, resting: boolean): boolean {
   g.imageSmoothingEnabled = true;
   g.imageSmoothingQuality = 'high';
+  const budget = { left: SCALE_PER_FRAME };
   const [c0, c1] = chunkSpan(ox, n, g.canvas.width, W);
   const [r0, r1] = chunkSpan(oy, n, g.canvas.height, H);
   const deadline = performance.now() + RENDER_BUDGET_MS;
@@ -86,7 +136,11 @@ function drawChunks(g: CanvasRenderingContext2D, ox: number, oy: number, n: numb
       }
       const left = Math.floor(ox + cx * CHUNK_TILES * n);
       const top = Math.floor(oy + cy * CHUNK_TILES * n);
-      if (img) {
+      const exact = img && level === L && resting ? resampled(key, img, chunkSize(cx, cy).w, chunkSize(cx, cy).h, n, budget) : null;
+      if (exact) {
+        // One pixel wider than the chunk, so that neighbours overlap rather than leave a seam.
+        g.drawImage(exact, left, top);
+      } else if (img) {
         // Whole device pixels on both edges keep neighbouring chunks free of seams.
         const right = Math.ceil(ox + (cx * CHUNK_TILES + img.width / level) * n);
         const bottom = Math.ceil(oy + (cy * CHUNK_TILES + img.height / level) * n);

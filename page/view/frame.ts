@@ -112,7 +112,7 @@ export function frame(time: number): void {
   drawRoute(g);
   drawUnits(g, n, x0, y0, x1, y1, time);
   view.anim?.draw(g, time);
-  drawFog(g);
+  drawFog(g, x0, y0, x1, y1);
   drawChartMarks(g, n, ox, oy);
   g.setTransform(pixelRatio, 0, 0, pixelRatio, 0, 0);
   if (cam.z > LABEL_MIN_ZOOM) drawLabels(g, colonies);
