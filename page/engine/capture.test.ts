@@ -193,6 +193,20 @@ describe('raids', () => {
     expect(f.text).toBe(' 25 Zucker wurden geraubt.');
   });
 
+  test('with nothing that can burn, a raid says nothing and spends only its one draw', () => {
+    jamestown.p.length = 1;
+    jamestown.b = { hall: 1, carpenter: 1, fort: 1 };
+    const s = stateForDraw(0.85, 1);
+    const r = makeRng({ s });
+    r();
+    G.rng.s = s;
+    const f = stub();
+    raidColony(at(4, 'brave', 2, 1), jamestown, f);
+    expect(f.text).toBe('');
+    expect(jamestown.b).toEqual({ hall: 1, carpenter: 1, fort: 1 });
+    expect(G.rng.s).toBe(r.state.s);
+  });
+
   test('an empty store loses nothing and says nothing', () => {
     G.rng.s = stateForDraw(0, 0.4);
     const f = stub();

@@ -66,7 +66,8 @@ export function raidColony(raider: Unit, c: Colony, fight: FightRecord): void {
     fight.text += ' Ein Siedler kam ums Leben.';
   } else {
     const built = Object.keys(c.b).filter((id) => (c.b[id] ?? 0) > 0 && !FIREPROOF.includes(id)) as BuildingId[];
-    const id = R.pick(built);
+    // Nothing to burn means nothing to choose: no draw is spent on it.
+    const id = built.length > 0 ? R.pick(built) : undefined;
     if (id !== undefined) {
       const level = c.b[id]!;
       fight.text += ` „${BI[id].lv[level - 1]?.n ?? BI[id].n}“ ist abgebrannt.`;
