@@ -43,7 +43,7 @@ async function fullReport(p: OpenPage): Promise<void> {
     const h = C.G.human;
     const ship = Object.values(C.G.units).find((u) => u.n === h)!;
     const foe = C.addUnit(1, 'soldier', ship.x - 1, ship.y, { mv: 3 });
-    const r = C.combat(C.addUnit(h, 'dragoon', ship.x - 1, ship.y + 1, { mv: 3, prof: 'soldier' }), foe);
+    const r = C.combat(foe, C.addUnit(h, 'dragoon', ship.x - 1, ship.y + 1, { mv: 3, prof: 'soldier' }));
     C.G.nations[h]!.pool = ['free', 'carpenter', 'criminal'];
     C.G.news = [
       { kind: 'colony', text: 'Jamestown hat einen Lagerschuppen gebaut.', x: ship.x, y: ship.y },
@@ -129,6 +129,7 @@ export const EUROPE_STATES: readonly ScreenState[] = [
         n.fathers = ['tessaro', 'lindquell', 'brennemore', 'kelvaste'];
         n.pending = 'quelmont';
         n.bells = 134;
+        U.top();
         U.congress();
       });
     },
@@ -144,6 +145,7 @@ export const EUROPE_STATES: readonly ScreenState[] = [
         n.fathers = ['tessaro', 'pirezda'];
         n.rev = { will: 84, start: C.G.turn, ally: [1], rec: 0, wave: 1, block: 0 };
         n.gold = 2000;
+        U.top();
         U.congress();
       });
     },
@@ -165,6 +167,7 @@ export const EUROPE_STATES: readonly ScreenState[] = [
         Object.assign(t[3]!, { met: 1, anger: 60, war: 1 });
         Object.assign(t[5]!, { met: 1, anger: 80 });
         Object.assign(t[6]!, { met: 1, anger: 5 });
+        U.top();
         U.diplomacy();
       });
     },
