@@ -48,9 +48,10 @@ async function sample(page: OpenPage): Promise<{ colours: number; parchment: num
 
 describe('map view', () => {
   test('without WebGL2 the 2D ground draws the map, warning only on the console', async () => {
-    const page = await openChromium({ noWebGL2: true });
-    const warnings: string[] = [];
-    page.pw!.on('console', (m) => m.type() === 'warning' && warnings.push(m.text()));
+    // Warnings kept from the page's first moment: the shaders warm up right after load.
+    const keep = `window.__warnings = []; const warn = console.warn;
+      console.warn = (...a) => { window.__warnings.push(a.join(' ')); warn.apply(console, a); };`;
+    const page = await openChromium({ noWebGL2: true, initScript: keep });
     try {
       const s = await startGame(page, 7);
       expect(s).toEqual({ gpu: false, canvases: 1 });
@@ -90,6 +91,7 @@ describe('map view', () => {
       expect(more).toMatchObject({ w: 372, h: 372, before: 0 });
       expect(more.after).toBeGreaterThan(0);
       await settle(page);
+      const warnings = await page.evaluate(() => (window as unknown as { __warnings: string[] }).__warnings);
       expect(warnings.some((w) => w.includes('WebGL2'))).toBe(true);
       expect(page.errors).toEqual([]);
     } finally {
