@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, test } from 'vitest';
 import { GI } from '../rules/index';
 import { addColony } from './colonies';
+import { makeRng } from '../world/index';
 import { stateForDraw, testWorld } from './fixture';
 import { G } from './state';
 import { tribesTurn } from './tribeturn';
@@ -259,6 +260,43 @@ describe('villages', () => {
     expect(u?.t).toBe('mountedwarrior');
     expect(v.arms).toBe(0);
     expect(v.horses).toBe(1);
+  });
+});
+
+describe('a choice with nothing to choose from spends no draw', () => {
+  // One village alone on a rock in the sea: no tile around it to settle or to roam to.
+  const rock = (): Village => {
+    testWorld(`
+      ~~~
+      ~V~
+      ~~~`);
+    return G.villages[0]!;
+  };
+  const after = (s: number, draws: number): number => {
+    const r = makeRng({ s });
+    for (let k = 0; k < draws; k++) r();
+    return r.state.s;
+  };
+
+  test('a land tribe at full size with no fit tile founds nothing: growth and warrior draws only', () => {
+    const home = rock();
+    Object.assign(home, { tribe: SIOUX, grow: 24, pop: home.max });
+    const s = stateForDraw(0, 0.15);
+    G.rng.s = s;
+    turns(1);
+    expect(G.villages).toEqual([home]);
+    expect(G.rng.s).toBe(after(s, 2));
+  });
+
+  test('a warrior with no free tile around it stays, after the one draw to roam', () => {
+    const home = rock();
+    Object.assign(home, { grow: 0, pop: 3, max: 3 });
+    const u = addUnit(4, 'brave', 1, 1, { home: home.id });
+    const s = stateForDraw(0, 0.5);
+    G.rng.s = s;
+    turns(1);
+    expect([u.x, u.y]).toEqual([1, 1]);
+    expect(G.rng.s).toBe(after(s, 1));
   });
 });
 

@@ -147,7 +147,8 @@ function newVillage(k: number, v: Village): Village | null {
     if (settledWithin(x, y, 2)) continue;
     fit.push({ x, y });
   }
-  const at = R.pick(fit);
+  // With no fit tile there is nothing to choose, and no draw is spent on it.
+  const at = fit.length > 0 ? R.pick(fit) : undefined;
   return at ? addVillage(k, at.x, at.y, false) : null;
 }
 
@@ -190,7 +191,7 @@ function warriorMove(k: number, u: Unit): void {
     const i = idx(x, y);
     if (isLand(i) && unitsAt(x, y).length === 0 && !colAt(i) && !vilAt(i)) free.push({ x, y });
   }
-  const to = R.pick(free);
+  const to = free.length > 0 ? R.pick(free) : undefined;
   if (to) moveUnit(u, to.x, to.y, 3);
 }
 
