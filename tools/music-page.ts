@@ -165,3 +165,33 @@ export function lateGame(war: boolean): { colonies: number; units: number } {
   }
   return { colonies: g.colonies.length, units: Object.keys(g.units).length };
 }
+
+/**
+ * Page-thread cost of each tick on a live AudioContext (silent: music volume 0, scheduling
+ * forced), the clock stepped by hand 110 ms at a time so the notes land in the future,
+ * after every buffer of the piece is made: what a bar costs while the game runs.
+ */
+export async function live(id: string, int: number, seconds: number): Promise<{ ticks: number[]; barTicks: number[] }> {
+  const S = sound();
+  const x = new AudioContext({ latencyHint: 'playback' });
+  const s: Engine = new S.SoundEngine({ musik: 0, ereignis: 0, effekte: 0, umgebung: 0 }, { context: x });
+  s.force = true;
+  s.int = int;
+  S.set(s, id, { int });
+  while (S.warmStep(s));
+  const ticks: number[] = [];
+  const barTicks: number[] = [];
+  const t0 = x.currentTime + 0.5;
+  for (let t = 0; t < seconds; t += 0.11) {
+    const before = s.bar;
+    const a = performance.now();
+    S.tick(s, t0 + t);
+    const ms = performance.now() - a;
+    ticks.push(ms);
+    if (s.bar !== before) barTicks.push(ms);
+    // Let the page breathe now and then, as the timer would.
+    if (ticks.length % 20 === 0) await new Promise((r) => setTimeout(r, 0));
+  }
+  await x.close();
+  return { ticks, barTicks };
+}

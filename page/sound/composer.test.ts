@@ -3,6 +3,7 @@ import { cadence, set, stingKey, stinger, tick } from './composer';
 import { SoundEngine } from './engine';
 import { PIECES } from './pieces';
 import { STINGERS } from './stingers';
+import { MAKE_AHEAD, queued } from './notequeue';
 import { fakeContext, type FakeNode } from './testaudio';
 
 function engine() {
@@ -113,6 +114,47 @@ describe('changing pieces', () => {
     const before = s.next;
     run(s, x, () => s.bar === 13);
     expect(s.next - before).toBeCloseTo(L, 3);
+  });
+
+  test('a bar\'s notes become audio nodes only shortly before they sound, each exactly once', () => {
+    const { s, x } = engine();
+    set(s, 'krieg', { int: 0.9 });
+    tick(s);
+    const startsBy = () => x.starts().map((e) => e.t);
+    expect(Math.max(...startsBy())).toBeLessThan(x.currentTime + MAKE_AHEAD);
+    expect(queued(s)).toBeGreaterThan(0);
+    const seen = new Set<FakeNode>(x.starts().map((e) => e.node));
+    for (let i = 0; i < 60; i++) {
+      x.currentTime += 0.11;
+      tick(s);
+      for (const { node, t } of x.starts()) {
+        if (seen.has(node)) continue;
+        seen.add(node);
+        // Made before it sounds, but not long before.
+        expect(t).toBeGreaterThanOrEqual(x.currentTime);
+        expect(t).toBeLessThan(x.currentTime + MAKE_AHEAD);
+      }
+    }
+    expect(x.nodes.filter((n) => n.kind === 'osc' && n.started.length > 1)).toHaveLength(0);
+  });
+
+  test('a fast change forgets the notes the old piece would have played after its fade', () => {
+    const { s, x } = engine();
+    set(s, 'bluete', { int: 0.9 });
+    tick(s);
+    run(s, x, () => s.bar === 2);
+    const old = s.gate;
+    set(s, 'krieg', { fast: true });
+    x.currentTime += 0.11;
+    const now = x.currentTime;
+    tick(s);
+    run(s, x, () => x.currentTime > now + 3);
+    const reaches = (n: FakeNode, goal: FakeNode, depth = 0): boolean =>
+      n === goal || (depth < 8 && n.out.some((o) => reaches(o, goal, depth + 1)));
+    const after = x.starts().filter(({ t }) => t > now + 0.62 + 1e-9);
+    expect(after.length).toBeGreaterThan(0);
+    expect(after.filter(({ node }) => reaches(node, old as unknown as FakeNode))).toEqual([]);
+    expect(after.filter(({ node }) => reaches(node, s.gate as unknown as FakeNode)).length).toBeGreaterThan(0);
   });
 
   test.each([

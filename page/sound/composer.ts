@@ -4,6 +4,7 @@
 import { playBar, type Band } from './arrange';
 import type { Route, SoundEngine } from './engine';
 import { deg } from './notation';
+import { MAKE_AHEAD, dropQueued, makeDue, writer } from './notequeue';
 import { PIECES, PIECE_LEVELS } from './pieces';
 import { CADENCES, STINGERS, type Stinger } from './stingers';
 
@@ -66,17 +67,22 @@ function openGates(s: SoundEngine, id: string): void {
   s.gateR = gateR;
 }
 
-/** Schedules the bars due within `ahead` seconds; called every 110 ms. */
+/** Schedules the bars due within `ahead` seconds and makes their notes due soon; called every 110 ms. */
 export function tick(s: SoundEngine, now = s.x.currentTime, ahead = AHEAD): void {
   if (!(s.vol.musik > 0) && !s.force) {
     s.next = 0;
+    dropQueued(s);
     return;
   }
   if (!s.mood && !s.want) return;
   // A suspended clock left the schedule behind: start afresh rather than catch up.
-  if (s.next && s.next < now - 0.1) s.next = 0;
+  if (s.next && s.next < now - 0.1) {
+    s.next = 0;
+    dropQueued(s);
+  }
   if (s.want && s.mood && s.fast && s.gate) {
     fadePart(s, now + 0.12, 0.5);
+    dropQueued(s, s.gate, now + 0.62);
     s.next = now + 0.22;
     swap(s);
   }
@@ -92,9 +98,12 @@ export function tick(s: SoundEngine, now = s.x.currentTime, ahead = AHEAD): void
     s.int += (s.tgt - s.int) * 0.34;
     const piece = PIECES[s.mood!]!;
     if (!s.gate) openGates(s, piece.id);
-    s.next += playBar(s, piece, s.bar, s.next, s.int, s.gate, 1 + 0.07 * (s.int - 0.5));
+    const bar = writer(s, s.gate);
+    s.next += playBar(bar, piece, s.bar, s.next, s.int, s.gate, 1 + 0.07 * (s.int - 0.5));
+    bar.done();
     s.bar++;
   }
+  makeDue(s, now + MAKE_AHEAD);
 }
 
 /** The key of a cue over the current music: the piece's tonic folded into 56…64. */

@@ -40,6 +40,11 @@ export default {
         );
       }
       console.log('  * Median der Aufrufe, die einen Takt planen; die Uhr der Seite misst auf 0,1 ms genau');
+      console.log(`tick auf einem laufenden AudioContext (stumm, Uhr von Hand weitergestellt, Puffer fertig), ${SECONDS} s je Stück:`);
+      for (const id of rows.slice(0, 4).map((r) => r.id)) {
+        const r = await runInPage<{ ticks: number[]; barTicks: number[] }>(page, '', `__music.live('${id}', 1, ${SECONDS})`);
+        console.log(`  ${id.padEnd(12)} Takt-Aufrufe Median ${fmt(median(r.barTicks), 2)} ms, 99 % ${fmt(quantile(r.barTicks, 0.99), 2)} ms, schlechtester ${fmt(worst(r.ticks), 2)} ms`);
+      }
       for (const war of [false, true]) {
         const made = await runInPage<{ colonies: number; units: number }>(page, '', `__music.lateGame(${war})`);
         const d = await runInPage<{ judge: number[]; direct: number[] }>(page, '', '__music.direction(400)');
