@@ -82,6 +82,8 @@ run_tests() {
   npx eslint .
   say "Einheitstests (vitest)"
   npx vitest run
+  say "Dauerprobe (3 kurze Spiele nur mit Computerspielern)"
+  npm run -s soak -- --games 3 --len 0
   say "Host-Tests (ctest)"
   ctest --test-dir build/host --output-on-failure
   say "Browser-Tests (Chromium, Firefox)"
