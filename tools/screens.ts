@@ -10,8 +10,9 @@ import { settle, type ScreenState } from './screens-kit';
 import { SHELL_STATES } from './screens-shell';
 import { EUROPE_STATES } from './screens-europe';
 import { COLONY_STATES } from './screens-colony';
+import { START_STATES } from './screens-start';
 
-const STATES: readonly ScreenState[] = [...SHELL_STATES, ...EUROPE_STATES, ...COLONY_STATES];
+const STATES: readonly ScreenState[] = [...SHELL_STATES, ...EUROPE_STATES, ...COLONY_STATES, ...START_STATES];
 
 const TOOL = {
   cmd: 'npm run screens',

@@ -83,9 +83,12 @@ export function replaceGame(text: string | null, show: (g: Game) => void): boole
   }
 }
 
-/** "Spiel beenden": quits only once the automatic slot holds the game; else says so and stays. */
+/**
+ * Quitting: a running game first goes into the automatic slot, and only when that worked
+ * does the host close the window; else the player hears why and the game stays.
+ */
 export function quitGame(): boolean {
-  if (!saveSlot(0)) return false;
+  if (currentGame() && !saveSlot(0)) return false;
   hostQuit();
   return true;
 }

@@ -1,13 +1,11 @@
 // The controller's settings: movement tempo, automatic end of turn, and the rotation
 // that gives every four games each start place once and never the same one twice running.
+import { TEMPOS } from '../ui/index';
 import { view } from '../view/index';
 import { readKey, writeKey } from './storage';
 
-export const TEMPOS: readonly { ms: number; n: string }[] = Object.freeze([
-  { ms: 520, n: 'Gemächlich' },
-  { ms: 320, n: 'Mittel' },
-  { ms: 180, n: 'Schnell' },
-]);
+// The menu names the tempos; the controller keeps to the same three.
+export { TEMPOS };
 const DEFAULT_TEMPO = 320;
 
 /** The stored tempo, when it is one of the three; else the default. */
