@@ -12,14 +12,14 @@ import { canSellAll, chosenShip, lotEstimate, saleTax } from './europe-trade';
 import { formatWhole, iconImg } from './format';
 import { esc, tipAttr } from './html';
 
-const PIC = 144;
-
+// Pictures are drawn at twice the size shown, sharp on fine screens; larger ones would only
+// lengthen the page the screen rebuilds after every click.
 function pic(look: { t: string; n: number; prof?: string; dmg?: number }, shown: number): string {
-  return `<img class="upic" src="${unitURL(look, PIC)}" width="${shown}" height="${shown}" alt="">`;
+  return `<img class="upic" src="${unitURL(look, 2 * shown)}" width="${shown}" height="${shown}" alt="">`;
 }
 
 function portrait(prof: ProfId, shown: number): string {
-  return `<img class="ppic" src="${profURL(prof, 128)}" width="${shown}" height="${shown}" alt="">`;
+  return `<img class="ppic" src="${profURL(prof, 2 * shown)}" width="${shown}" height="${shown}" alt="">`;
 }
 
 const turns = (n: number): string => `${formatWhole(n)} ${n === 1 ? 'Runde' : 'Runden'}`;
