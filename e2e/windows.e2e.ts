@@ -217,6 +217,31 @@ describe('the overview', () => {
   });
 });
 
+describe('diplomacy', () => {
+  test('a declared war shows at once, and peace is bought back', async () => {
+    const page = await game();
+    try {
+      await page.evaluate(() => {
+        const { C, U } = window.SV;
+        const n = C.G.nations[C.G.human]!;
+        n.met[1] = 1;
+        n.gold = 5000;
+        U.diplomacy();
+      });
+      await page.pw!.click('[data-d="war:1"]');
+      await page.pw!.click('#veil .opts button.pri');
+      const war = await page.evaluate(() => [window.SV.U.ui.open, document.querySelector('[data-d="peace:1"]')?.textContent ?? '']);
+      expect(war[0]).toBe('dip');
+      expect(war[1]).toMatch(/^Frieden schließen \([\d.]+ Gold\)$/);
+      await page.pw!.click('[data-d="peace:1"]');
+      expect(await page.evaluate(() => [window.SV.C.G.nations[window.SV.C.G.human]!.rel[1]! > 0, !!document.querySelector('[data-d="war:1"]')]))
+        .toEqual([true, true]);
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 describe('names from the game record stay text in these windows', () => {
   test('report, overview, mercenary choices and their toast', async () => {
     const page = await game();
@@ -241,10 +266,13 @@ describe('names from the game record stay text in these windows', () => {
         seen.push(choice.firstChild!.textContent!);
         choice.click();
         seen.push([...document.querySelectorAll('.toast')].map((t) => t.textContent).find((t) => t?.startsWith('Die Söldner')) ?? '');
+        seen.push(`${U.ui.open} ${document.querySelector('[data-c="mercs"]')?.textContent}`);
         return { seen, imgs: imgs() };
       }, evil);
       expect(r.imgs).toBe(0);
-      expect(r.seen).toEqual([`${evil} hat einen Speicher gebaut.`, evil, evil, `Die Söldner sind in ${evil} gelandet.`]);
+      expect(r.seen).toEqual([
+        `${evil} hat einen Speicher gebaut.`, evil, evil, `Die Söldner sind in ${evil} gelandet.`, 'cong Söldner anheuern (1.050 Gold)',
+      ]);
       expect(page.errors).toEqual([]);
     } finally {
       await page.close();

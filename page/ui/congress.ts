@@ -102,6 +102,8 @@ function mercsAsk(): void {
       sfx('gold');
       sting('freiheit');
       toastText(`Die Söldner sind in ${c.name} gelandet.`, 'good');
+      // The congress came back before the hire; it shows the gold that is left.
+      congress();
     },
   }));
   ui.after = congress;

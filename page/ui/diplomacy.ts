@@ -94,6 +94,8 @@ function warAsk(o: number): void {
       t: 'Krieg erklären',
       f: () => {
         if (declareWar(G.human, o)) sting('kriegsruf');
+        // The window came back before the declaration; it shows the war.
+        diplomacy();
       },
     },
     { t: 'Abbrechen' },
