@@ -69,6 +69,11 @@ export async function colonyScene(page: OpenPage, o: Setup): Promise<number> {
     }
     if (o.unit) {
       let at = site;
+      const sea = D.UNITS[o.unit as 'caravel'].sea;
+      if (sea) {
+        const d = C.DIRS.find(([dx, dy]) => g.map.w[C.idx(site!.x + dx, site!.y + dy)] === 1);
+        if (d) at = { x: site.x + d[0], y: site.y + d[1] };
+      }
       if (o.forest) {
         for (const [dx, dy] of C.DIRS) {
           const x = site.x + dx;

@@ -115,6 +115,25 @@ function chimney(g: CanvasRenderingContext2D, x: number, y: number, size: number
   g.strokeRect(x + 0.2 * size, y - 0.95 * size, 0.12 * size, 0.3 * size);
 }
 
+const blobs = new Map<string, string>();
+
+/**
+ * A short blob: address for a picture's data: address, made once per picture. The screen
+ * is rebuilt as one HTML string after every change; long data addresses would make most
+ * of its length and of the time the browser takes to read it.
+ */
+export function shortURL(data: string): string {
+  const known = blobs.get(data);
+  if (known) return known;
+  const comma = data.indexOf(',');
+  const bin = atob(data.slice(comma + 1));
+  const bytes = new Uint8Array(bin.length);
+  for (let k = 0; k < bin.length; k++) bytes[k] = bin.charCodeAt(k);
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+  blobs.set(data, url);
+  return url;
+}
+
 const cards = new Map<string, string>();
 
 /** A building's card picture for its level: sky and meadow, its houses or walls, its icon. */
@@ -141,7 +160,7 @@ export function buildingPicture(family: string, level: number): string {
   }
   const ic = CARD_ICONS[family];
   if (ic) icon(g, ic, 15, 15, 24);
-  const url = pic.toDataURL('image/png');
+  const url = shortURL(pic.toDataURL('image/png'));
   cards.set(key, url);
   return url;
 }

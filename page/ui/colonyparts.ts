@@ -9,7 +9,7 @@ import { RES } from '../rules/index';
 import { profURL } from '../art/index';
 import { DIRS } from '../world/index';
 import { BUILDING_TEXT, buildStatus } from './colonybuild';
-import { RING_TILE, buildingPicture } from './colonyart';
+import { RING_TILE, buildingPicture, shortURL } from './colonyart';
 import { familyJob } from './colonywork';
 import { formatTenth, formatWhole, iconImg, progressBar } from './format';
 import { esc, tipAttr } from './html';
@@ -42,7 +42,7 @@ export function token(c: Colony, p: Colonist, made: number, size: number): strin
   const picked = ui.pickP === p ? ' picked' : '';
   return (
     `<span class="tok${picked}" data-p="${k}" draggable="true"${tipAttr(tip)}>` +
-    `<img src="${profURL(p.prof, 96)}" width="${size}" height="${size}" alt="">${under}</span>`
+    `<img src="${shortURL(profURL(p.prof, 96))}" width="${size}" height="${size}" alt="">${under}</span>`
   );
 }
 
