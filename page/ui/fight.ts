@@ -1,7 +1,7 @@
 // The attack window before a fight, with the two sides' pictures and their combat values,
 // and the table of those values that the report shows again for a fight of the turn.
 import { TRIBES, UNITS } from '../rules/index';
-import { bestDefender, combat, isRealUnit, unitName, type CombatResult, type Fighter, type Modifier, type Unit } from '../engine/index';
+import { bestDefender, combat, idx, isRealUnit, unitName, vilAt, type CombatResult, type Fighter, type Modifier, type Unit } from '../engine/index';
 import { unitURL } from '../art/index';
 import { sting } from '../sound/index';
 import { formatTenth, progressBar } from './format';
@@ -49,7 +49,12 @@ function picture(f: Fighter, cls: string): string {
   return `<img class="${cls}" src="${unitURL(look, PIC_SHOWN)}" width="${PIC_SHOWN}" height="${PIC_SHOWN}" alt="">`;
 }
 
-/** The attack window of unit u against whoever defends (x, y); warn adds "Das bedeutet Krieg.". */
+/** The warning before an attack that starts a war: with a whole tribe at a village. */
+export function warWarning(x: number, y: number): string {
+  return vilAt(idx(x, y)) ? 'Das bedeutet Krieg mit dem ganzen Stamm.' : 'Das bedeutet Krieg.';
+}
+
+/** The attack window of unit u against whoever defends (x, y); warn adds the warning of a new war. */
 export function fight(u: Unit, x: number, y: number, warn: boolean): void {
   const def = bestDefender(x, y, u);
   if (!def || def.n === u.n) return;
@@ -64,7 +69,7 @@ export function fight(u: Unit, x: number, y: number, warn: boolean): void {
     '<h2>Angriff</h2>' +
     `<div class="fight-pics">${picture(u, 'fp')}<span class="gegen">gegen</span>${picture(def, 'fp mirror')}</div>` +
     fightTable(r, unitName(u), defenderLabel(def)) +
-    (warn ? '<p class="warn">Das bedeutet Krieg.</p>' : '') +
+    (warn ? `<p class="warn">${warWarning(x, y)}</p>` : '') +
     '<div class="opts row"><button id="go" class="pri">Angreifen</button><button class="no">Abbrechen</button></div>';
   const win = modal(html, { id: 'fight', cls: 'small fight' });
   ui.enter = go;

@@ -3,7 +3,7 @@ import { beforeEach, describe, expect, test } from 'vitest';
 import { GI } from '../rules/index';
 import { G, addUnit, combat, docked, type NewsEntry } from '../engine/index';
 import { testWorld } from '../engine/fixture';
-import { defenderLabel, fightTable, percentText } from './fight';
+import { defenderLabel, fightTable, percentText, warWarning } from './fight';
 import { report, reportHTML } from './report';
 import { answerImmigrant, answerPeace, answerTax, finishAnswers, newsIcon, reportEntries } from './report-answers';
 
@@ -105,6 +105,11 @@ describe('the fight table', () => {
 
   test.each([[50, '+50 %'], [-33, '-33 %'], [0, '0 %'], [6.5, '+6,5 %']])('a modifier of %s reads %s', (p, text) => {
     expect(percentText(p)).toBe(text);
+  });
+
+  test('an attack on a village warns of war with the whole tribe', () => {
+    expect(warWarning(3, 0)).toBe('Das bedeutet Krieg mit dem ganzen Stamm.');
+    expect(warWarning(2, 0)).toBe('Das bedeutet Krieg.');
   });
 
   test("a village's warriors are named by their tribe and number", () => {
