@@ -167,6 +167,39 @@ describe('the report', () => {
   });
 });
 
+describe('the attack window', () => {
+  test('Enter attacks; after Escape a later Enter never attacks from the closed window', async () => {
+    const page = await game();
+    try {
+      await page.evaluate(() => {
+        const { C, U } = window.SV;
+        const w = window as unknown as { calls: number[][] };
+        w.calls = [];
+        U.hooks.attack = (u, x, y) => void w.calls.push([u.id, x, y]);
+        const ship = Object.values(C.G.units).find((u) => u.n === C.G.human)!;
+        const x = C.G.map.coast[ship.y]!;
+        const att = C.addUnit(C.G.human, 'dragoon', x, ship.y, { mv: 12 });
+        C.addUnit(1, 'soldier', x - 1, ship.y, { mv: 3 });
+        U.fight(att, x - 1, ship.y, true);
+      });
+      expect(await page.evaluate(() => document.querySelector('#veil .warn')?.textContent)).toBe('Das bedeutet Krieg.');
+      await page.pw!.keyboard.press('Enter');
+      expect(await page.evaluate(() => [window.SV.U.ui.open, (window as unknown as { calls: number[][] }).calls.length])).toEqual([null, 1]);
+      await page.evaluate(() => {
+        const { C, U } = window.SV;
+        const att = Object.values(C.G.units).find((u) => u.t === 'dragoon')!;
+        U.fight(att, att.x - 1, att.y, false);
+      });
+      await page.pw!.keyboard.press('Escape');
+      await page.evaluate(() => window.SV.U.modal('<button id="go">Los</button>', { id: 'anders' }));
+      await page.pw!.keyboard.press('Enter');
+      expect(await page.evaluate(() => (window as unknown as { calls: number[][] }).calls.length)).toBe(1);
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 describe('the congress', () => {
   test('choosing a father keeps the bells; declaring independence shows the report', async () => {
     const page = await game();

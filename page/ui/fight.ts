@@ -61,6 +61,8 @@ export function fight(u: Unit, x: number, y: number, warn: boolean): void {
   const r = combat(u, def);
   sting('angriff');
   const go = (): void => {
+    // Enter may outlive a window closed by Escape: it attacks only from this one.
+    if (ui.open !== 'fight') return;
     ui.enter = null;
     close();
     hooks.attack?.(u, x, y);

@@ -79,6 +79,7 @@ function draw(): void {
 
 /** Every open question gets its default, the news is done, and the window closes. */
 function finish(): void {
+  if (ui.open !== 'report') return;
   finishAnswers(list);
   list = [];
   tables.clear();
