@@ -25,9 +25,9 @@ const KEEP_LOT = 100;
 const KEEP_SHIPS_OFF = 90;
 
 /** Opens an ask window of the colony screen that goes back to the colony when it closes. */
-function colonyAsk(c: Colony, title: string, text: string, choices: Choice[]): void {
+function colonyAsk(c: Colony, title: string, text: string, choices: Choice[], list = false): void {
   ui.after = () => colony(c);
-  ask(title, text, choices, { cls: 'list' });
+  ask(title, text, choices, list ? { cls: 'list clist' } : {});
 }
 
 function unlearnChoice(c: Colony, prof: Colonist['prof'], done: () => void): Choice {
@@ -97,7 +97,7 @@ export function personMenu(c: Colony, p: Colonist): void {
       });
     }
   }
-  colonyAsk(c, esc(PROF[p.prof]), 'Was soll diese Person tun?', choices);
+  colonyAsk(c, esc(PROF[p.prof]), 'Was soll diese Person tun?', choices, true);
 }
 
 function workChoices(c: Colony, u: Unit): Choice[] {
@@ -163,7 +163,7 @@ export function gateMenu(c: Colony, u: Unit): void {
     choices.push({ t: `An Bord: ${esc(UNITS[ship.t].n)}`, f: () => { board(u, ship); colony(c); } });
   }
   choices.push({ t: 'Auf der Karte auswählen', f: () => hooks.select?.(u) });
-  colonyAsk(c, esc(unitName(u)), '', choices);
+  colonyAsk(c, esc(unitName(u)), '', choices, true);
 }
 
 /** A good's menu: its stock and price, the market's and the automatic ships' switches. */
