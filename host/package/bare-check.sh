@@ -35,7 +35,7 @@ step "the game under Xvfb"
 cat > /tmp/play.sh <<'PLAY'
 solvanei 2>/tmp/solvanei.log & game=$!
 for _ in $(seq 60); do xwininfo -root -tree | grep -q '"Solvanei"' && break; sleep 0.5; done
-sleep 6  # time to lay out and paint the start screen
+sleep 20  # a first start on a fresh system takes a while to lay out and paint
 xwininfo -root -tree | grep '"Solvanei"' | head -1
 import -window root /tmp/bare-shot.png
 kill -TERM $game; wait $game; echo "the game ended with $?"
