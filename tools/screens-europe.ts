@@ -135,6 +135,16 @@ export const EUROPE_STATES: readonly ScreenState[] = [
     },
   },
   {
+    name: 'kongress-klein',
+    about: 'der Kontinentalkongress gefaltet in 1200 × 800',
+    width: 1200,
+    height: 800,
+    async run(p) {
+      await newGame(p);
+      await p.evaluate(() => window.SV.U.congress());
+    },
+  },
+  {
     name: 'kongress-krieg',
     about: 'der Kongress im Unabhängigkeitskrieg: Väter gesperrt, Söldner statt Erklärung',
     async run(p) {
