@@ -156,7 +156,7 @@ export const START_STATES: readonly ScreenState[] = [
   villageState('dorf-siedler', 'ein Siedler am Dorf: leben und lernen', 'colonist', 'free'),
   villageState('dorf-missionar', 'ein Missionar am Dorf: Mission gründen', 'missionary', 'missionary'),
   villageState('dorf-soldat', 'ein Soldat am Dorf: angreifen', 'soldier', 'soldier'),
-  villageState('dorf-wagen', 'ein Planwagen mit Waren: verkaufen, schenken, kaufen', 'wagon', 'free', [[13, 100], [19, 45]]),
+  villageState('dorf-wagen', 'ein Planwagen mit Waren: verkaufen, schenken, kaufen', 'wagon', 'free', [[13, 100]]),
   {
     name: 'fremde-kolonie',
     about: 'ein Planwagen mit Waren vor einer fremden Kolonie',
