@@ -63,9 +63,9 @@ async function hover(p: OpenPage, x: number, y: number): Promise<void> {
 }
 
 async function ended(p: OpenPage, win: number, len: number): Promise<void> {
-  await p.evaluate(({ win, len }) => {
+  await p.evaluate((len) => {
     window.SV.U.hooks.newGame?.({ seed: 5, slot: 1, len });
-  }, { win, len });
+  }, len);
   await settle(p);
   await p.evaluate((win) => {
     const { C, U } = window.SV;
