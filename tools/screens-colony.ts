@@ -167,6 +167,8 @@ export const COLONY_STATES: readonly ScreenState[] = [
       await colonyScene(p, { people: 1 });
       await p.evaluate(() => {
         const { C, R, U } = window.SV;
+        // Without the automatic end the turn waits, and the panel says so.
+        U.hooks.autoEnd?.(false);
         for (const u of Object.values(C.G.units)) if (u.n === C.G.human) u.mv = 0;
         R.view.sel = null;
         U.side();
