@@ -58,11 +58,21 @@ function counted(x: OfflineAudioContext): { n: number } {
  * Renders `seconds` of the music from the cues (the first usually asks for a piece) at the
  * director's default volumes. With `keep` false only the costs come back.
  */
-export async function take(cues: Cue[], seconds: number, sr: number, keep = true): Promise<Take> {
+export async function take(cues: Cue[], seconds: number, sr: number, keep = true, solo = false): Promise<Take> {
   const S = sound();
   const x = new OfflineAudioContext(2, Math.ceil(seconds * sr), sr);
   const nodes = counted(x);
   const s: Engine = new S.SoundEngine({ musik: 0.7, ereignis: 0.8, effekte: 0.8, umgebung: 0.6 }, { context: x });
+  if (solo) {
+    // Only the melody: notes of the piece's lead instruments; accompaniment, drums and bells fall silent.
+    const note = s.note.bind(s);
+    s.note = (ins, m, t, dur, vel, o) => {
+      if (s.mood && S.PIECES[s.mood]!.lead.includes(ins)) note(ins, m, t, dur, vel, o);
+    };
+    s.tone = () => undefined;
+    s.hit = () => undefined;
+    s.bell = () => undefined;
+  }
   const ticks: number[] = [];
   const barTicks: number[] = [];
   let bars = 0;

@@ -17,7 +17,7 @@ const { PIECE_IDS, STINGERS } = await import('../page/sound/index');
 
 const TOOL = {
   cmd: 'npm run music',
-  usage: '--piece ID --intensity X [--seconds S] [--out F.wav] [--rate HZ] | --all [--seconds S]',
+  usage: '--piece ID --intensity X [--seconds S] [--out F.wav] [--rate HZ] [--solo] | --all [--seconds S]',
   about: 'Spielt den Komponisten live in Chromium (OfflineAudioContext, Takt alle 110 ms) und schreibt WAV-Dateien\n' +
     '(16 Bit stereo, Vorgabe build/music). --all: jedes Stück bei Intensität 0,2, 0,5 und 0,9, jeder Stinger\n' +
     'über „titel“, „krieg“ und „reich“, die Kadenz, ein normaler und ein schneller Stückwechsel.',
@@ -28,6 +28,7 @@ const TOOL = {
     out: text('F.wav', 'Zieldatei (mit --all: Zielverzeichnis)'),
     rate: int('HZ', 'Abtastrate 8000 bis 96000; Vorgabe 44100, mit --all 24000', { lo: 8000, hi: 96000, clamp: true }),
     all: flag('alles rendern (siehe oben)'),
+    solo: flag('nur die Melodie (die Noten der Führungsinstrumente), zum Ansehen im Spektrogramm'),
   },
 };
 const { values: o } = readArgs(TOOL);
@@ -66,7 +67,7 @@ async function run(page: OpenPage, script: string): Promise<void> {
   // Kept on window: a strict bundle's own names end with its evaluation.
   await runInPage(page, script, 'void (window.__music = __music)');
   for (const job of jobs) {
-    const r = await runInPage<Take>(page, '', `__music.take(${JSON.stringify(job.cues)}, ${job.seconds}, ${rate})`);
+    const r = await runInPage<Take>(page, '', `__music.take(${JSON.stringify(job.cues)}, ${job.seconds}, ${rate}, true, ${!!o.solo})`);
     const ch = [floats(r.L), floats(r.R)];
     mkdirSync(dirname(job.file), { recursive: true });
     writeFileSync(job.file, wav(ch, rate));

@@ -9,7 +9,7 @@ export const THEME_A =
 
 /** The anthem's middle (chords 4 5 3 6 2 5 1 1): a sequence climbing to the high second. */
 export const THEME_B =
-  '4:1 6:1 8:1.5 6:.5 | 5:1 7:1 9:1.5 7:.5 | 8:1.5 7:.5 5:1 3:1 | 6:3 r:1 | ' +
+  '4:1 6:1 8:1.5 6:.5 | 5:1 7:1 9:1.5 7:.5 | 7:1.5 6:.5 5:1 3:1 | 6:3 r:1 | ' +
   '4:1 2:1 4:1 6:1 | 5:2 4:1 2:1 | 3:1 2:1 1:1 2:1 | 1:2 5_:1 7_:1';
 
 /** The lament (chords 1 5 6 5 4 1 5 1): sighs falling by steps. */
