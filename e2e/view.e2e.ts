@@ -5,9 +5,11 @@ import { closeBrowsers, openChromium, type OpenPage } from './launch';
 
 afterAll(closeBrowsers);
 
-async function startGame(page: OpenPage, seed: number): Promise<{ gpu: boolean; canvases: number }> {
-  return page.evaluate((seed) => {
+/** A new game in view; `shaded` keeps the shaded ground on however slow the GPU is. */
+async function startGame(page: OpenPage, seed: number, shaded = false): Promise<{ gpu: boolean; canvases: number }> {
+  return page.evaluate(({ seed, shaded }) => {
     const { C, R } = window.SV;
+    R.gpuTrial.off = shaded;
     C.newGame({ seed });
     // The terrain is what these tests look at: all of it explored, so no fog lies over it.
     C.G.nations[C.G.human]!.seen.fill(1);
@@ -16,7 +18,7 @@ async function startGame(page: OpenPage, seed: number): Promise<{ gpu: boolean; 
     const s = C.G.map.starts[1]!;
     R.center(s.x - 10, s.y, true);
     return { gpu: R.gpuPath(), canvases: document.querySelectorAll('#app canvas#map').length };
-  }, seed);
+  }, { seed, shaded });
 }
 
 async function settle(page: OpenPage): Promise<void> {
@@ -155,10 +157,34 @@ describe('map view', () => {
     }
   });
 
+  test('the speed trial keeps the shaded ground only where the GPU draws a small chunk quickly', async () => {
+    const keep = `window.__warnings = []; const warn = console.warn;
+      console.warn = (...a) => { window.__warnings.push(a.join(' ')); warn.apply(console, a); };`;
+    const page = await openChromium({ initScript: keep });
+    try {
+      const s = await startGame(page, 7);
+      const r = await page.evaluate(() => ({
+        ms: window.SV.R.gpuTrial.ms,
+        max: window.SV.R.GPU_TRIAL_MAX_MS,
+        warnings: (window as unknown as { __warnings: string[] }).__warnings,
+      }));
+      expect(r.ms).toBeGreaterThan(0);
+      expect(s.gpu).toBe(r.ms <= r.max);
+      expect(r.warnings.some((w) => w.includes('zu langsam'))).toBe(!s.gpu);
+      // The verdict holds for the page: the next game does not try again.
+      const again = await startGame(page, 8);
+      expect(again.gpu).toBe(s.gpu);
+      await settle(page);
+      expect((await sample(page)).colours).toBeGreaterThan(40);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('with WebGL2 the GPU shades chunks, the same every time', async () => {
     const page = await openChromium();
     try {
-      const s = await startGame(page, 7);
+      const s = await startGame(page, 7, true);
       expect(s.gpu).toBe(true);
       const r = await page.evaluate(() => {
         const { R } = window.SV;

@@ -16,7 +16,7 @@ const OPTIONS = {
   x: real('X', 'Feld in der Bildmitte links der Seitenleiste, waagrecht', { lo: -10, hi: 70 }),
   y: real('Y', 'dasselbe senkrecht', { lo: -10, hi: 82 }),
   '2d': flag('ohne WebGL2: der 2D-Weg statt des GPU-Geländes'),
-  gl: flag('GPU-Gelände (Vorgabe)'),
+  gl: flag('GPU-Gelände auch ohne schnelle GPU (ohne Angabe wählt die Geschwindigkeitsprobe)'),
   type: oneOf('T', 'Landform des neuen Spiels; Vorgabe continent', ['continent', 'two', 'fjord', 'islands']),
   grid: flag('Feldgitter zeichnen'),
   reveal: flag('die ganze Karte als erkundet zeigen (ohne Nebel)'),
@@ -32,8 +32,8 @@ const TOOL = {
   cmd: 'npm run shot',
   usage: '[--seed N | --save DATEI | --scene units] [--zoom Z] [--x X --y Y] [--2d] [--select ID] …',
   about: 'Bildschirmfoto der Karte bei 1440 × 900 nach build/ (Standard: Seed 1, Zoom 104, Kamera\n' +
-    'auf dem ersten Startplatz, GPU-Gelände). Gewartet wird, bis alle sichtbaren Chunks fertig,\n' +
-    'alle Gleitbewegungen vorbei und der Nebel gezeichnet ist.',
+    'auf dem ersten Startplatz, Geländeweg nach der Geschwindigkeitsprobe). Gewartet wird, bis\n' +
+    'alle sichtbaren Chunks fertig, alle Gleitbewegungen vorbei und der Nebel gezeichnet ist.',
   options: OPTIONS,
 };
 
@@ -42,7 +42,7 @@ if (o.scene && o.save) refuse(TOOL, '--scene und --save schließen einander aus'
 if (o['2d'] && o.gl) refuse(TOOL, '--2d und --gl schließen einander aus');
 if ((o.x === undefined) !== (o.y === undefined)) refuse(TOOL, '--x und --y gehören zusammen');
 const flat = !!o['2d'];
-const path = flat ? '2d' : 'gl';
+const path = flat ? '2d' : o.gl ? 'gl' : 'auto';
 const saved = o.save === undefined ? null : readFileSync(resolve(o.save), 'utf8');
 
 const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
@@ -120,14 +120,15 @@ try {
     );
     if (!ok) refuse(TOOL, `${o.save}: das ist kein Spielstand`);
   }
-  await page.evaluate(({ grid, reveal }) => {
+  await page.evaluate(({ grid, reveal, shaded }) => {
     const { C, R } = window.SV;
     if (reveal) C.G.nations[C.G.human]!.seen.fill(1);
+    R.gpuTrial.off = shaded;
     R.prepare();
     R.view.grid = grid;
     R.view.moves.clear();
     R.view.hidden.clear();
-  }, { grid: !!o.grid, reveal: !!o.reveal });
+  }, { grid: !!o.grid, reveal: !!o.reveal, shaded: !!o.gl });
   const build = (name: string): string => resolve(ROOT, 'build', name);
   if (o.scene) {
     for (const s of spots) await shoot(page, { ...s, z: o.zoom ?? s.z }, build(`szene-${s.name}-${path}.png`));

@@ -21,14 +21,18 @@ const ORDERS = ['fort', 'sentry', 'goto', null, 'auto'] as const;
 
 export interface Setup {
   gpu: boolean;
+  /** The speed trial's small chunk, ms (0 when the shaded ground was kept regardless). */
+  trial: number;
   prepare: number;
   units: number;
   onScreen: number;
 }
 
-/** A new game of the seed with 200 units in the view around its first start place. */
-export function setup(seed: number): Setup {
+/** A new game of the seed with 200 units in the view around its first start place;
+ *  `shaded` keeps the shaded ground however slow the GPU. */
+export function setup(seed: number, shaded = false): Setup {
   const { C, R } = sv();
+  R.gpuTrial.off = shaded;
   const g = C.newGame({ seed });
   const t0 = performance.now();
   R.prepare();
@@ -67,7 +71,7 @@ export function setup(seed: number): Setup {
   }
   R.view.sel = C.unitsAt(land[0]![0], land[0]![1])[0] ?? null;
   R.fog();
-  return { gpu: R.gpuPath(), prepare, units: placed, onScreen: land.length };
+  return { gpu: R.gpuPath(), trial: R.gpuTrial.ms, prepare, units: placed, onScreen: land.length };
 }
 
 /** Keeps 20 units gliding back and forth between their tile and the next. */
@@ -205,8 +209,8 @@ export function sweep(zoom: boolean, cached: boolean, ms = 10000): Promise<Sweep
 }
 
 /** Everything in one go, for an engine driven from outside (WebKitGTK). */
-export async function all(seed: number): Promise<unknown> {
-  const s = setup(seed);
+export async function all(seed: number, shaded = false): Promise<unknown> {
+  const s = setup(seed, shaded);
   const f = frames();
   const c = chunks();
   const pan = await sweep(false, true);

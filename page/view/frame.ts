@@ -14,7 +14,7 @@ import { drawCursor, drawGrid, drawRoute, drawVignette } from './overlay';
 import { drawShimmer, shimmerImage } from './shimmer';
 import { view } from './state';
 import { buildTerrain, terrain } from './terrain';
-import { refreshMap, uploadMap } from './terrain-gl';
+import { fastEnough, refreshMap, uploadMap } from './terrain-gl';
 import { gpu, usable } from './warm';
 
 let canvas: HTMLCanvasElement | null = null;
@@ -59,7 +59,7 @@ export function prepare(target?: HTMLCanvasElement | null, g?: ViewGame): void {
   ctx = canvas.getContext('2d', { alpha: false });
   chunkCache.clear();
   setGame(played);
-  const gpuOk = usable();
+  const gpuOk = usable() && fastEnough();
   const t = buildTerrain(played.map);
   if (gpuOk) uploadMap(t);
   shimmer = shimmerImage();

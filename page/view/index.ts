@@ -5,7 +5,7 @@ export * from './state';
 export { CHUNK_TILES, CHUNK_LEVELS, CACHE_MAX, chunkCache, chunkLevel, chunkLevelFor } from './chunks';
 export { RENDER_BUDGET_MS, renderedLastFrame, missingChunks } from './budget';
 export { prepare, frame, resize, bound, startLoop } from './frame';
-export { warm, ready, gpuPath } from './warm';
+export { warm, ready, gpuPath, gpuTrial, GPU_TRIAL_MAX_MS } from './warm';
 export { tileHash } from './hash';
 export { renderChunk } from './chunk';
 export { overviewImage } from './terrain';

@@ -5,7 +5,7 @@ import { H, W } from '../world/index';
 import { ctx2d, makeCanvas } from './canvas';
 import { NOISE_SIZE, SD_H, SD_W, gradientNoise, signedDistance, terrainMasks } from './gpu-data';
 import type { Terrain } from './terrain';
-import { gpu } from './warm';
+import { GPU_TRIAL_MAX_MS, gpu, gpuTrial, tooSlow } from './warm';
 
 interface MapTextures {
   mA: WebGLTexture;
@@ -141,6 +141,36 @@ export function renderTerrainGL(x: number, y: number, w: number, h: number, T: n
   const progs = gpu.progs;
   const canvas = gpu.canvas;
   if (!gl || !progs || !canvas || !maps || !noise || !gpu.on || generation !== gpu.generation) return null;
+  passes(gl, progs, canvas, x, y, w, h, T);
+  return gl.isContextLost() ? null : canvas;
+}
+
+/** Whether the GPU shades chunks fast enough to keep the map moving: tried once per page,
+ *  before the map's textures are built (the passes cost the same with them unbound), by
+ *  the second of two small chunks (the first may still finish compiling). */
+export function fastEnough(): boolean {
+  const { gl, progs, canvas } = gpu;
+  if (!gl || !progs || !canvas || !gpu.on) return false;
+  if (gpuTrial.off || gpuTrial.ms) return true;
+  const px = new Uint8Array(4);
+  let ms = 0;
+  for (let i = 0; i < 2; i++) {
+    const t = performance.now();
+    passes(gl, progs, canvas, 0, 0, 6, 6, 20);
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px);
+    ms = performance.now() - t;
+  }
+  gpuTrial.ms = Math.max(ms, 0.001);
+  if (ms <= GPU_TRIAL_MAX_MS) return true;
+  tooSlow(ms);
+  return false;
+}
+
+// The two passes: heights with a margin into the half-float target, then the colour.
+function passes(
+  gl: WebGL2RenderingContext, progs: NonNullable<typeof gpu.progs>, canvas: HTMLCanvasElement,
+  x: number, y: number, w: number, h: number, T: number,
+): void {
   const R = Math.min(T, 96);
   const hx = x - 1.2;
   const hy = y - 1.2;
@@ -178,5 +208,4 @@ export function renderTerrainGL(x: number, y: number, w: number, h: number, T: n
   gl.uniform2f(u('HZ'), hw, hh);
   gl.uniform1f(u('T'), T);
   drawTriangle(gl);
-  return gl.isContextLost() ? null : canvas;
 }

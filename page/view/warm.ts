@@ -22,6 +22,14 @@ export const gpu = {
   generation: 0,
 };
 
+/** The start-up trial of the GPU's speed: the milliseconds one small chunk took (0 until
+ *  tried). With `off` set the shaded ground is used however slow (screenshots, tests). */
+export const gpuTrial = { off: false, ms: 0 };
+
+/** Milliseconds a 6 × 6 chunk at 20 pixels per tile may take: a real GPU needs about one,
+ *  software GL twenty to fifty, and its larger chunks then take far more than a frame has. */
+export const GPU_TRIAL_MAX_MS = 6;
+
 function program(gl: WebGL2RenderingContext, fs: string): WebGLProgram {
   const compile = (type: number, src: string): WebGLShader => {
     const s = gl.createShader(type)!;
@@ -131,6 +139,14 @@ export function usable(): boolean {
     }
   }
   return true;
+}
+
+/** Turns the shaded ground off for this page after the speed trial: GL without a GPU
+ *  draws its chunks too slowly to keep the map moving, and the 2D ground takes over. */
+export function tooSlow(ms: number): void {
+  gpu.on = false;
+  unavailable = true;
+  warn(`Karte: GPU-Gelände zu langsam (Probe ${Math.round(ms)} ms), das Gelände wird ohne Relief gezeichnet.`);
 }
 
 /** Whether chunks are shaded on the GPU (false: the 2D ground). */

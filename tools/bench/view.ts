@@ -1,6 +1,7 @@
-// The map view in the engines players get without a GPU, on both paths (shaded GPU
-// ground and 2D ground): headless Chromium (SwiftShader) and WebKitGTK (the host's own
-// engine, WebGL2 on llvmpipe, under Xvfb). Per engine and path: prepare, chunk times with
+// The map view in the engines players get without a GPU: headless Chromium (SwiftShader)
+// and WebKitGTK (the host's own engine, WebGL2 on llvmpipe, under Xvfb), each with the
+// shaded ground kept on regardless and with the path the speed trial picks (the 2D ground
+// where software GL is too slow). Per engine and path: prepare, chunk times with
 // cold and warm tree pictures, 300 frames at 1440 × 900 with 200 units on screen, the
 // fog rebuild and the minimap, and 10 s sweeps in the page's frame loop (a pan over
 // cached chunks; a pan with zooming over chunks not drawn yet): median, 95 %, longest
@@ -15,7 +16,7 @@ import { pageScript, runInPage } from '../page-script';
 import type { Stats, Sweep } from '../view-sweep';
 
 interface Result {
-  setup: { gpu: boolean; prepare: number; units: number };
+  setup: { gpu: boolean; trial: number; prepare: number; units: number };
   frames: { frame: Stats; fog: Stats; minimap: Stats };
   chunks: Record<string, { cold: number; warm: number }>;
   pan: Sweep;
@@ -24,7 +25,7 @@ interface Result {
 }
 
 const SEED = 11;
-const EXPR = `__sweep.all(${SEED})`;
+const expr = (shaded: boolean): string => `__sweep.all(${SEED}, ${shaded})`;
 const ms = (v: number): string => `${fmt(v, 1)} ms`;
 const line = (s: Stats): string =>
   `Median ${ms(s.median)}, 95 % ${ms(s.p95)}, längstes ${ms(s.max)}, über 50 ms: ${s.over50} von ${s.n}`;
@@ -34,7 +35,8 @@ function report(engine: string, r: Result): void {
     console.log(`-- ${engine}: Fehler ${r.error}`);
     return;
   }
-  console.log(`-- ${engine}, ${r.setup.gpu ? 'GPU-Pfad' : '2D-Pfad'}`);
+  const trial = r.setup.trial ? `nach der Probe (kleiner Chunk ${ms(r.setup.trial)})` : 'erzwungen';
+  console.log(`-- ${engine}, ${r.setup.gpu ? 'GPU-Pfad' : '2D-Pfad'} ${trial}`);
   console.log(`prepare: ${ms(r.setup.prepare)}`);
   console.log(
     'Chunk (erstes Mal mit Baumbildern / erneut): ' +
@@ -46,21 +48,20 @@ function report(engine: string, r: Result): void {
   console.log(`Schwenk und Zoom 10 s, Chunks neu (${r.cold.rendered} gezeichnet): ${line(r.cold.gaps)}`);
 }
 
-async function chromium(script: string, flat: boolean): Promise<void> {
-  const page = await openChromium({ noWebGL2: flat, width: 1440, height: 900 });
+async function chromium(script: string, shaded: boolean): Promise<void> {
+  const page = await openChromium({ width: 1440, height: 900 });
   try {
-    report('Chromium', await runInPage<Result>(page, script, EXPR));
+    report('Chromium', await runInPage<Result>(page, script, expr(shaded)));
   } finally {
     await page.close();
   }
 }
 
-function webkit(scriptFile: string, flat: boolean): void {
+function webkit(scriptFile: string, shaded: boolean): void {
   const page = resolve(ROOT, 'build', 'spiel.html');
   // Debian's own Python, which carries python3-gi (another python3 may come first on PATH).
   const python = existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
-  const args = ['-a', '-s', '-screen 0 1600x1000x24', python, resolve(ROOT, 'tools', 'webkit-bench.py'), page, scriptFile, EXPR];
-  if (flat) args.push('--2d');
+  const args = ['-a', '-s', '-screen 0 1600x1000x24', python, resolve(ROOT, 'tools', 'webkit-bench.py'), page, scriptFile, expr(shaded)];
   try {
     const out = execFileSync('xvfb-run', args, { encoding: 'utf8', timeout: 240000, stdio: ['ignore', 'pipe', 'ignore'] });
     report('WebKitGTK', JSON.parse(out.trim().split('\n').pop()!) as Result);
@@ -79,10 +80,10 @@ export default {
     const scriptFile = resolve(ROOT, 'build', 'view-sweep.js');
     writeFileSync(scriptFile, script);
     try {
-      for (const flat of [false, true]) await chromium(script, flat);
+      for (const shaded of [true, false]) await chromium(script, shaded);
     } finally {
       await closeBrowsers();
     }
-    for (const flat of [false, true]) webkit(scriptFile, flat);
+    for (const shaded of [true, false]) webkit(scriptFile, shaded);
   },
 };
