@@ -20,10 +20,7 @@ function alive(c: Colony): boolean {
 
 // The pick and the chosen ship belong to the colony shown, and only while they are there.
 function tidy(c: Colony): void {
-  if (ui.colony !== c) {
-    ui.pickP = null;
-    ui.ship = null;
-  }
+  if (ui.colony !== c) ui.ship = null;
   ui.colony = c;
   if (ui.pickP && !c.p.includes(ui.pickP)) ui.pickP = null;
   const s = ui.ship;
