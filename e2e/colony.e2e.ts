@@ -116,6 +116,45 @@ describe('side panel and colony screen', () => {
     }
   });
 
+  test('the panel: a passenger set ashore from its slot, looking at a tile and back, a unit beside chosen', async () => {
+    const p = await page();
+    try {
+      await colonyScene(p, { unit: 'merchantman' });
+      const pw = p.pw!;
+      expect(await pw.locator('#unit .hold .slot.pax').count()).toBe(2);
+      await pw.locator('#unit .hold .slot.pax').first().click();
+      await sleep(200);
+      expect(await pw.locator('#unit .hold .slot.pax').count()).toBe(1);
+      expect(await pw.locator('#unit .hold .slot.empty').count()).toBe(1);
+
+      const at = await p.evaluate(() => {
+        const { R } = window.SV;
+        const u = R.view.sel!;
+        return R.toScreen(u.x - 1 + 0.5, u.y + 0.5);
+      });
+      await pw.mouse.click(at.x, at.y, { button: 'right' });
+      await sleep(150);
+      expect(await text(p, '#unit .leave')).toBe('EscZurück zur Einheit');
+      await pw.click('#unit .tilenote');
+      await sleep(150);
+      expect(await p.evaluate(() => window.SV.R.view.cur)).toBeNull();
+      expect(await text(p, '#unit .uname')).toBe('Handelsschiff');
+
+      await p.evaluate(() => {
+        const { C, R, U } = window.SV;
+        const u = R.view.sel!;
+        C.addUnit(C.G.human, 'frigate', u.x, u.y);
+        U.side();
+      });
+      await pw.locator('#unit .mate').first().click();
+      await sleep(100);
+      expect(await text(p, '#unit .uname')).toBe('Fregatte');
+      expect(p.errors).toEqual([]);
+    } finally {
+      await p.close();
+    }
+  });
+
   test('a colony name with markup shows as text in the header, the build list, the questions, the toast and the panel', async () => {
     const p = await page();
     try {
