@@ -84,9 +84,11 @@ describe('each event', () => {
     expect([ship.mv, idle.mv, away.mv]).toEqual([0, 0, 18]);
   });
 
-  test('without a colony, the colony events find nothing', () => {
+  test('without a colony or a ship, the events that need one find nothing and spend no chance', () => {
     G.colonies = [];
-    for (const id of ['harvest', 'fire', 'speech'] as EventId[]) expect(applyEvent(0, id)).toBeNull();
+    const seed = G.rng.s;
+    for (const id of ['harvest', 'fire', 'speech', 'storm'] as EventId[]) expect(applyEvent(0, id)).toBeNull();
+    expect(G.rng.s).toBe(seed);
   });
 });
 

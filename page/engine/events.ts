@@ -45,6 +45,9 @@ export interface EventOutcome {
   eu?: number;
 }
 
+// A choice among nothing spends no chance: the event simply finds nothing to act on.
+const pickOf = <T>(list: readonly T[]): T | undefined => (list.length > 0 ? R.pick(list) : undefined);
+
 const fill = (id: EventId, parts: Record<string, string | number>): string =>
   EVENTS.find((e) => e.id === id)!.t.replace(/\{(\w+)\}/g, (_, k: string) => String(parts[k]));
 
@@ -54,13 +57,13 @@ export function applyEvent(n: NationNo, id: EventId): EventOutcome | null {
   if (!nation) return null;
   switch (id) {
     case 'harvest': {
-      const c = R.pick(nCols(n));
+      const c = pickOf(nCols(n));
       if (!c) return null;
       c.s[GI.food] = (c.s[GI.food] ?? 0) + HARVEST;
       return { text: fill(id, { colony: c.name }), x: c.x, y: c.y };
     }
     case 'fire': {
-      const c = R.pick(nCols(n));
+      const c = pickOf(nCols(n));
       if (!c) return null;
       let g = 0;
       for (let k = 1; k < c.s.length; k++) if ((c.s[k] ?? 0) > (c.s[g] ?? 0)) g = k;
@@ -84,13 +87,13 @@ export function applyEvent(n: NationNo, id: EventId): EventOutcome | null {
       return { text: fill(id, { home: NATIONS[n]!.home, profession: PROF[prof] }), x: null, y: null, eu: 1 };
     }
     case 'speech': {
-      const c = R.pick(nCols(n).filter((col) => col.p.length > 3));
+      const c = pickOf(nCols(n).filter((col) => col.p.length > 3));
       if (!c) return null;
       c.lib = Math.min(libCap(c), c.lib + SPEECH_LIB);
       return { text: fill(id, { colony: c.name }), x: c.x, y: c.y };
     }
     case 'storm': {
-      const ship = R.pick(nUnits(n).filter((u) => UNITS[u.t]?.sea && onMap(u) && u.mv > 0));
+      const ship = pickOf(nUnits(n).filter((u) => UNITS[u.t]?.sea && onMap(u) && u.mv > 0));
       if (!ship) return null;
       ship.mv = 0;
       return { text: fill(id, { type: UNITS[ship.t].n }), x: ship.x, y: ship.y };
