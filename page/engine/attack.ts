@@ -61,7 +61,7 @@ export function fightText(f: FightRecord): string {
 }
 
 /** The ship on the tile that stands up to an attack from the sea: the sturdiest, the first among equals. */
-function shipDefender(u: Unit, x: number, y: number): Unit | null {
+export function shipDefender(u: Unit, x: number, y: number): Unit | null {
   let best: Unit | null = null;
   for (const s of unitsAt(x, y)) {
     if (s.n === u.n || !UNITS[s.t].sea) continue;

@@ -1,7 +1,7 @@
 // The attack window before a fight, with the two sides' pictures and their combat values,
 // and the table of those values that the report shows again for a fight of the turn.
 import { TRIBES, UNITS } from '../rules/index';
-import { bestDefender, combat, idx, isRealUnit, unitName, vilAt, type CombatResult, type Fighter, type Modifier, type Unit } from '../engine/index';
+import { bestDefender, combat, idx, isRealUnit, shipDefender, unitName, vilAt, type CombatResult, type Fighter, type Modifier, type Unit } from '../engine/index';
 import { unitURL } from '../art/index';
 import { sting } from '../sound/index';
 import { formatTenth, progressBar } from './format';
@@ -54,9 +54,14 @@ export function warWarning(x: number, y: number): string {
   return vilAt(idx(x, y)) ? 'Das bedeutet Krieg mit dem ganzen Stamm.' : 'Das bedeutet Krieg.';
 }
 
+/** Who will stand up to u's attack on (x, y): at sea the sturdiest ship, as the attack itself chooses. */
+export function fightDefender(u: Unit, x: number, y: number): Fighter | null {
+  return UNITS[u.t].sea ? shipDefender(u, x, y) : bestDefender(x, y, u);
+}
+
 /** The attack window of unit u against whoever defends (x, y); warn adds the warning of a new war. */
 export function fight(u: Unit, x: number, y: number, warn: boolean): void {
-  const def = bestDefender(x, y, u);
+  const def = fightDefender(u, x, y);
   if (!def || def.n === u.n) return;
   const r = combat(u, def);
   sting('angriff');

@@ -3,7 +3,7 @@ import { beforeEach, describe, expect, test } from 'vitest';
 import { GI } from '../rules/index';
 import { G, addUnit, combat, docked, type NewsEntry } from '../engine/index';
 import { testWorld } from '../engine/fixture';
-import { defenderLabel, fightTable, percentText, warWarning } from './fight';
+import { defenderLabel, fightDefender, fightTable, percentText, warWarning } from './fight';
 import { report, reportHTML } from './report';
 import { answerImmigrant, answerPeace, answerTax, finishAnswers, newsIcon, reportEntries } from './report-answers';
 
@@ -105,6 +105,13 @@ describe('the fight table', () => {
 
   test.each([[50, '+50 %'], [-33, '-33 %'], [0, '0 %'], [6.5, '+6,5 %']])('a modifier of %s reads %s', (p, text) => {
     expect(percentText(p)).toBe(text);
+  });
+
+  test('at sea the window names the ship the attack will meet: the sturdiest, however loaded', () => {
+    const att = addUnit(0, 'frigate', 0, 1, { mv: 18 });
+    const galleon = addUnit(1, 'galleon', 1, 1, { hold: [1, 2, 3, 4, 5, 6].map((g) => ({ g, q: 100 })) });
+    addUnit(1, 'privateer', 1, 1, { hold: [] });
+    expect(fightDefender(att, 1, 1)).toBe(galleon);
   });
 
   test('an attack on a village warns of war with the whole tribe', () => {
