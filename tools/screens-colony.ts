@@ -133,7 +133,12 @@ export const COLONY_STATES: readonly ScreenState[] = [
   },
   {
     name: 'seite-pionier-feld',
-    about: 'Seitenleiste: ein Pionier auf offenem Land, was der Acker bringt; ohne genug Werkzeug',
+    about: 'Seitenleiste: ein Pionier auf offenem Land, was Acker und Straße bringen',
+    run: async (p) => void (await colonyScene(p, { unit: 'pioneer', tools: 40 })),
+  },
+  {
+    name: 'seite-pionier-ohne',
+    about: 'Seitenleiste: ein Pionier mit 19 Werkzeugen, beide Arbeiten gesperrt mit dem Grund',
     run: async (p) => void (await colonyScene(p, { unit: 'pioneer', tools: 19 })),
   },
   {
