@@ -215,6 +215,18 @@ describe('warEnd', () => {
     expect(G.over).toEqual({ n: 0, win: 0, how: 'Alle Hafenstädte sind in der Hand des Königs.' });
   });
 
+  test.each([
+    ['freedom', () => { G.nations[0]!.rev!.will = 0; }, 'free'],
+    ['a crushed rebellion', () => { G.colonies = G.colonies.filter((c) => c !== port); }, 'crushed'],
+  ] as const)('after %s a colony the king took from an ally goes back to the ally as it was', (_, setup, end) => {
+    const taken = { ...port, id: G.next++, x: 6, y: 2, n: crown, held: 2, lib: 40, p: [{ prof: 'free' as const, job: null, tile: null }] };
+    G.colonies.push(taken);
+    setup();
+    expect(warEnd(0)).toBe(end);
+    expect([taken.n, taken.held, taken.lib]).toEqual([2, undefined, 40]);
+    expect(held.n).toBe(0);
+  });
+
   test('a computer nation crushed may declare again', () => {
     G.human = 1;
     G.colonies = G.colonies.filter((c) => c !== port);

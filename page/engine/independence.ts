@@ -128,15 +128,17 @@ export function warEnd(n: NationNo): 'free' | 'crushed' | null {
 }
 
 // Every unit of the king's forces leaves the map, and the colonies they held go back to
-// the nation with the given share of their liberty points.
+// the nation with the given share of their liberty points. A colony his troops took from
+// one of the rebels' allies goes back to that ally as it was.
 function endCrownPresence(n: NationNo, keepLib: number): void {
   const crown = crownOf(n);
   for (const u of Object.values(G.units)) if (u.n === crown && !u.dead) removeUnit(u);
   for (const c of G.colonies) {
     if (c.n !== crown) continue;
-    c.n = n;
+    const owner = c.held !== undefined && c.held !== n && europeanNation(c.held) ? c.held : n;
+    c.n = owner;
     delete c.held;
-    c.lib *= keepLib;
+    if (owner === n) c.lib *= keepLib;
   }
 }
 
