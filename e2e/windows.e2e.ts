@@ -312,3 +312,38 @@ describe('names from the game record stay text in these windows', () => {
     }
   });
 });
+
+describe('in Firefox too', () => {
+  test('every window of these opens, draws its pictures and raises no error', async () => {
+    const page = await open('firefox', { noWebGL2: true });
+    try {
+      const r = await page.evaluate(() => {
+        const { C, U } = window.SV;
+        U.hooks.newGame?.({ seed: 5, slot: 1 });
+        C.dockUnit(C.G.human, 'free', 'galleon').hold = [{ g: 4, q: 100 }];
+        C.addColony(C.G.human, C.G.map.coast[20]!, 20, 'Freistadt');
+        const seen: [string | null, number][] = [];
+        const note = (): number => seen.push([U.ui.open, document.querySelectorAll('#veil img').length]);
+        U.europeScreen();
+        note();
+        U.congress();
+        note();
+        U.diplomacy();
+        note();
+        for (const tab of ['cols', 'goods', 'units', 'rank']) {
+          U.ui.tab = tab;
+          U.overview();
+          note();
+        }
+        U.report([{ kind: 'colony', text: 'Freistadt wächst.', x: null, y: null }]);
+        note();
+        return seen;
+      });
+      expect(r.map((s) => s[0])).toEqual(['europe', 'cong', 'dip', 'over', 'over', 'over', 'over', 'report']);
+      expect(r[0]![1]).toBeGreaterThan(30);
+      expect(page.errors).toEqual([]);
+    } finally {
+      await page.close();
+    }
+  });
+});
