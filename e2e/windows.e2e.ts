@@ -149,6 +149,22 @@ describe('the report', () => {
     }
   });
 
+  test('a turn whose news has no text shows no report and selects the next unit', async () => {
+    const page = await game();
+    try {
+      await page.evaluate(() => {
+        const { U } = window.SV;
+        const show = U.screens.report!;
+        // Whatever the turn brings, the report gets it without words.
+        U.screens.report = (entries) => show(entries.map((e) => ({ kind: e.kind, text: '', x: null, y: null })));
+      });
+      await endTurn(page);
+      expect(await page.evaluate(() => [window.SV.U.ui.open, !!window.SV.R.view.sel])).toEqual([null, true]);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('Enter finishes it; an answered question shows its line', async () => {
     const page = await game();
     try {
