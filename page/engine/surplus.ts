@@ -57,12 +57,16 @@ export function nearLane(u: Unit): number | null {
   return best;
 }
 
-/** Goods worth carrying from the colony, best first: [good, amount] with amount = min(100, surplus) ≥ least. */
-export function spareGoods(c: Colony, least: number): [number, number][] {
+/**
+ * Goods worth carrying from the colony, best first: [good, amount] with amount =
+ * min(100, surplus) ≥ least. Boycotted goods are left out for ships, which could only
+ * take them to a closed market; a wagon still brings them to the coast.
+ */
+export function spareGoods(c: Colony, least: number, skipBoycotts = true): [number, number][] {
   const out: [number, number][] = [];
   for (let g = 0; g < NG; g++) {
     const q = Math.min(100, surplus(c, g));
-    if (q >= least && !boycotted(c.n, g)) out.push([g, q]);
+    if (q >= least && !(skipBoycotts && boycotted(c.n, g))) out.push([g, q]);
   }
   return out.sort((a, b) => b[1] * goodValue(c.n, b[0]) - a[1] * goodValue(c.n, a[0]));
 }

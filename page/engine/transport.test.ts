@@ -220,6 +220,14 @@ describe('an automatic wagon train', () => {
     expect(w.to).toBe(I.id);
   });
 
+  test('brings a boycotted good to the coast too; only ships leave it', () => {
+    I.s[FURS] = 150;
+    G.nations[0]!.boycott[FURS] = 9999;
+    const w = addUnit(0, 'wagon', I.x, I.y, { ord: 'auto', mv: 12 });
+    autoWagon(w);
+    expect([I.s[FURS], A.s[FURS]]).toEqual([50, 100]);
+  });
+
   test('brings tools from a rich colony to one that builds without them', () => {
     A.s[TOOLS] = 150;
     B.q = ['store'];

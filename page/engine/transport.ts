@@ -89,7 +89,7 @@ function loadWagon(u: Unit, here: Colony, cols: Colony[]): boolean {
   const port = nearest(cols.filter((c) => coastal(c.x, c.y)), here);
   if (!port) return false;
   let loaded = false;
-  for (const [g, q] of spareGoods(here, 30)) {
+  for (const [g, q] of spareGoods(here, 30, false)) {
     if (holdFree(u) <= 0) break;
     const got = loadGood(u, g, q);
     here.s[g] = (here.s[g] ?? 0) - got;
