@@ -229,6 +229,19 @@ describe('the congress', () => {
         c.lib = 1000;
         U.congress();
       });
+      // The first press starts the sound; then its effects are counted as they are asked for.
+      await page.pw!.click('#veil h2');
+      await page.evaluate(() => {
+        const e = window.SV.S.get();
+        const w = window as unknown as { played: string[] };
+        w.played = [];
+        if (!e) return;
+        const play = e.sfx.bind(e);
+        e.sfx = (id, o) => {
+          w.played.push(id);
+          return play(id, o);
+        };
+      });
       await page.pw!.click('[data-f="tessaro"]');
       expect(await page.evaluate(() => {
         const n = window.SV.C.G.nations[window.SV.C.G.human]!;
@@ -238,6 +251,9 @@ describe('the congress', () => {
       await page.pw!.click('#veil .opts button.pri');
       expect(await page.evaluate(() => [window.SV.U.ui.open, document.getElementById('veil')!.innerText.includes('Wir haben die Unabhängigkeit erklärt!')]))
         .toEqual(['report', true]);
+      const played = await page.evaluate(() => (window as unknown as { played: string[] }).played);
+      expect(played).toContain('feder');
+      expect(played).toContain('jubel');
     } finally {
       await page.close();
     }
