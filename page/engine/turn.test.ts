@@ -3,7 +3,7 @@ import { GI } from '../rules/index';
 import { addColony } from './colonies';
 import { rebel, testWorld } from './fixture';
 import { year } from './queries';
-import { G } from './state';
+import { G, onMap } from './state';
 import { addVillage } from './tribes';
 import { advance, endOfTurn, followGoal, runOrders, startTurn, type TurnStep } from './turn';
 import { addUnit } from './units';
@@ -155,7 +155,7 @@ describe('followGoal', () => {
     expect([ship.eu, ship.ord, ship.goal]).toEqual(['to', null, undefined]);
   });
 
-  test('a ship bound for Europe sails once its walk ends on any lane', () => {
+  test('a ship bound for Europe whose walk ends on a lane short of its goal sails from there the next turn', () => {
     testWorld(`
       =~~~
       =..~
@@ -166,7 +166,10 @@ describe('followGoal', () => {
       =..~
       =~~~`);
     const ship = addUnit(0, 'merchantman', 1, 0, { ord: 'goto', goal: { x: 0, y: 7, eu: 1 } });
-    followGoal(ship);
+    expect(followGoal(ship)).toBe('wait');
+    expect([ship.x, ship.y, ship.ord, onMap(ship)]).toEqual([0, 5, 'goto', true]);
+    startTurn(0);
+    expect(followGoal(ship)).toBe('europe');
     expect([ship.eu, ship.ret]).toEqual(['to', { x: 0, y: 5 }]);
     expect(ship.goal).toBeUndefined();
   });

@@ -83,8 +83,8 @@ function toEurope(u: Unit): 'europe' {
 }
 
 /**
- * One turn of a "goto" order. A ship bound for Europe sails from the first sea lane it
- * stands on. Arriving, finding no way, being blocked or failing a step (other than
+ * One turn of a "goto" order. A ship bound for Europe sails from any sea lane it stands
+ * on when its turn's walk begins, or from its goal when it gets there. Arriving, finding no way, being blocked or failing a step (other than
  * running short of moves) ends the order.
  */
 export function followGoal(u: Unit): 'europe' | WalkResult {
@@ -101,7 +101,6 @@ export function followGoal(u: Unit): 'europe' | WalkResult {
     clearGoal(u);
     return 'there';
   }
-  if (goal.eu && onLane(u)) return toEurope(u);
   if (r === 'nopath' || r === 'blocked' || (typeof r === 'object' && !r.ok && r.kind !== 'slow')) clearGoal(u);
   return r;
 }
