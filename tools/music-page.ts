@@ -122,6 +122,8 @@ export async function take(cues: Cue[], seconds: number, sr: number, keep = true
 export function direction(rounds: number): { judge: number[]; direct: number[] } {
   const S = sound();
   S.start();
+  // Over the map, not the start screen: the whole choice is made.
+  S.scene(null);
   const judge: number[] = [];
   const direct: number[] = [];
   for (let i = 0; i < rounds; i++) {
