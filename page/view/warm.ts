@@ -26,9 +26,9 @@ export const gpu = {
  *  tried). With `off` set the shaded ground is used however slow (screenshots, tests). */
 export const gpuTrial = { off: false, ms: 0 };
 
-/** Milliseconds a 6 × 6 chunk at 20 pixels per tile may take: a real GPU needs about one,
+/** Milliseconds a 6 × 6 chunk at 20 pixels per tile may take: a real GPU needs well under one,
  *  software GL twenty to fifty, and its larger chunks then take far more than a frame has. */
-export const GPU_TRIAL_MAX_MS = 6;
+export const GPU_TRIAL_MAX_MS = 2;
 
 function program(gl: WebGL2RenderingContext, fs: string): WebGLProgram {
   const compile = (type: number, src: string): WebGLShader => {
