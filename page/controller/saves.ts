@@ -1,6 +1,6 @@
 // Save slots, the automatic save, and export and import of a saved game as a file.
 import { NATIONS } from '../rules/index';
-import { G, bind, checkGame, currentGame, serializeGame, year, type Game } from '../engine/index';
+import { G, bind, currentGame, serializeGame, year, type Game } from '../engine/index';
 import { toast, type SlotInfo } from '../ui/index';
 import { hostQuit } from './host';
 import { readKey, writeKey } from './storage';
@@ -54,7 +54,8 @@ export function saves(): (SlotInfo | null)[] {
 export function bindText(text: string): Game | null {
   try {
     const g: unknown = JSON.parse(text);
-    if (checkGame(g) !== null || !isSeated(g)) return null;
+    // bind checks the whole record before it makes it live.
+    if (!isSeated(g)) return null;
     return bind(g) || null;
   } catch {
     return null;
