@@ -1,9 +1,9 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
 import { addUnit, type FightRecord, type Game, type NewsEntry } from '../engine/index';
 import { testWorld } from '../engine/fixture';
-import { dir, direct, get, piece, scene, setVol, start, toggle, vol } from './director';
+import { ambience, dir, direct, get, piece, scene, setVol, start, toggle, vol } from './director';
 import { battle, news, newsSting, stepSfx } from './news';
-import { soundAt, useCamera } from './place';
+import { soundAt, surroundings, useCamera } from './place';
 import { STINGERS } from './stingers';
 import { pieceBuffers, pieceReady } from './warmup';
 import { FakeContext } from './testaudio';
@@ -295,6 +295,49 @@ describe('news', () => {
     battle(fight());
     expect(vols.fahnenruf).toBeCloseTo(0.55 * vols.treffer!, 9);
     sfx.mockRestore();
+  });
+});
+
+describe('the ambience around the camera', () => {
+  // Rows 0–9: sea on top, then a band of forest, a band of mountains, open plains below.
+  const LAND = ['~~~~~~~~~~~~~~~~~~~~', '~~~~~~~~~~~~~~~~~~~~', 'EEEEEEEEEEEEEEEEEEEE', 'EEEEEEEEEEEEEEEEEEEE',
+    '^^^^^^^^^^^^^^^^^^^^', '^^^^^^^^^^^^^^^^^^^^', '....................', '....................'].join('\n');
+
+  test('sea, forest and cold ground counted over the explored tiles in view, damped under a dialog', () => {
+    const g = testWorld(LAND);
+    const seen = g.nations[0]!.seen;
+    for (let y = 0; y < 8; y++) for (let x = 0; x < 20; x++) seen[y * 60 + x] = 1;
+    const cam = { x: 10, y: 4, z: 100 };
+    const near = surroundings(g, cam, 1000, 800);
+    // 7 × 6 points from (5, 0) to (14, 7): rows 0, 1 sea; 2, 3 forest; 4, 5 mountains; 6, 7 plains, at every 1.5 tiles.
+    const rows = [0, 1.5, 3, 4.5, 6, 7.5].map((dy) => Math.floor(4 - 4 + dy));
+    const share = (lo: number, hi: number) => rows.filter((y) => y >= lo && y <= hi).length / rows.length;
+    expect(near.sea).toBeCloseTo(share(0, 1), 9);
+    expect(near.forest).toBeCloseTo(share(2, 3), 9);
+    expect(near.cold).toBeCloseTo(share(4, 5), 9);
+    // Unexplored tiles count as samples but as nothing else.
+    seen.fill(0);
+    expect(surroundings(g, cam, 1000, 800)).toEqual({ sea: 0, forest: 0, cold: 0 });
+    for (let y = 0; y < 8; y++) for (let x = 0; x < 20; x++) seen[y * 60 + x] = 1;
+
+    useCamera(cam);
+    const s = engine();
+    const ambient = vi.spyOn(s, 'ambient').mockImplementation(() => undefined);
+    dir.scene = null;
+    ambience(s);
+    dir.scene = 'colony';
+    ambience(s);
+    g.nations[0]!.rev = { will: 100, start: 1, ally: [], rec: 0, wave: 0, block: 0 };
+    dir.scene = 'start';
+    ambience(s);
+    dir.scene = null;
+    ambience(s);
+    const [open, damped, title, rebel] = ambient.mock.calls;
+    expect(damped!.map((v, i) => v / (open![i] || 1))).toEqual([0.4, 0.4, 1, 0.4].map((v, i) => (open![i] ? expect.closeTo(v, 9) : 0)));
+    expect(title).toEqual([0.5, 0, 0, 0]);
+    expect(rebel![2]).toBe(1);
+    expect(open![2]).toBe(0);
+    ambient.mockRestore();
   });
 });
 
