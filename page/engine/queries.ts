@@ -1,6 +1,6 @@
 // Small questions asked of the bound game everywhere (whose units, which fathers, the
 // pace and the calendar), the news entry, and playing on after the end.
-import { FATHERS, FI, PATHS, type FatherId, type PathId } from '../rules/index';
+import { FATHERS, PATHS, type FatherId, type PathId } from '../rules/index';
 import { europeanNation } from './nations';
 import { G } from './state';
 import type { Colony, NationNo, NewsEntry, Unit } from './types';
@@ -24,13 +24,18 @@ export function has(n: NationNo, id: FatherId): boolean {
   return europeanNation(n)?.fathers.includes(id) ?? false;
 }
 
+// Each father's path and each path's index, looked up once: tile yields ask for the
+// count of a path's fathers on every call.
+const FATHER_PATH: Readonly<Record<string, number>> = Object.fromEntries(FATHERS.map((f) => [f.id, f.p]));
+const PATH_INDEX: Readonly<Record<string, number>> = Object.fromEntries(PATHS.map((q, i) => [q.id, i]));
+
 /** How many of a European nation's fathers belong to the path (index or id). */
 export function pathCount(n: NationNo, path: number | PathId): number {
   const nation = europeanNation(n);
   if (!nation) return 0;
-  const p = typeof path === 'number' ? path : PATHS.findIndex((q) => q.id === path);
+  const p = typeof path === 'number' ? path : (PATH_INDEX[path] ?? -1);
   let count = 0;
-  for (const f of nation.fathers) if (FATHERS[FI[f]]?.p === p) count++;
+  for (const f of nation.fathers) if (FATHER_PATH[f] === p) count++;
   return count;
 }
 
