@@ -7,19 +7,20 @@ import {
   sellFactor, shipCost, trainCost, unitName, type NationState, type Unit,
 } from '../engine/index';
 import { profURL, unitURL } from '../art/index';
+import { shortURL } from './colonyart';
 import { profHint, unitTip } from './europe-hints';
 import { canSellAll, chosenShip, lotEstimate, saleTax } from './europe-trade';
 import { formatWhole, iconImg } from './format';
 import { esc, tipAttr } from './html';
 
-// Pictures are drawn at twice the size shown, sharp on fine screens; larger ones would only
-// lengthen the page the screen rebuilds after every click.
+// Pictures are drawn at twice the size shown, sharp on fine screens, and enter the HTML by
+// short addresses: the screen is rebuilt whole after every click.
 function pic(look: { t: string; n: number; prof?: string; dmg?: number }, shown: number): string {
-  return `<img class="upic" src="${unitURL(look, 2 * shown)}" width="${shown}" height="${shown}" alt="">`;
+  return `<img class="upic" src="${shortURL(unitURL(look, 2 * shown))}" width="${shown}" height="${shown}" alt="">`;
 }
 
 function portrait(prof: ProfId, shown: number): string {
-  return `<img class="ppic" src="${profURL(prof, 2 * shown)}" width="${shown}" height="${shown}" alt="">`;
+  return `<img class="ppic" src="${shortURL(profURL(prof, 2 * shown))}" width="${shown}" height="${shown}" alt="">`;
 }
 
 const turns = (n: number): string => `${formatWhole(n)} ${n === 1 ? 'Runde' : 'Runden'}`;

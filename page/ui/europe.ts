@@ -84,9 +84,10 @@ export function europeScreen(): void {
   const scroll = old?.scrollTop ?? 0;
   const trainScroll = old?.querySelector('.eu-train')?.scrollTop ?? 0;
   const win = modal(europeHTML(), { id: 'europe', cls: 'full europe', scene: 'europe' });
-  win.scrollTop = scroll;
+  // Setting a scroll position lays the window out at once: only when there is one to keep.
+  if (scroll) win.scrollTop = scroll;
   const list = win.querySelector('.eu-train');
-  if (list) list.scrollTop = trainScroll;
+  if (list && trainScroll) list.scrollTop = trainScroll;
   wire(win);
 }
 

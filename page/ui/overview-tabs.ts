@@ -7,6 +7,7 @@ import {
 } from '../engine/index';
 import { unitURL } from '../art/index';
 import { ORDER_WORDS } from './actions';
+import { shortURL } from './colonyart';
 import { formatWhole, iconImg } from './format';
 import { esc, tipAttr } from './html';
 
@@ -89,7 +90,7 @@ export function unitsTab(): string {
   const rows = nUnits(G.human)
     .filter((u) => !u.in)
     .map((u) => {
-      const pic = `<img class="upic" src="${unitURL(u, 144)}" width="36" height="36" alt="">`;
+      const pic = `<img class="upic" src="${shortURL(unitURL(u, 72))}" width="36" height="36" alt="">`;
       return (
         `<tr data-o="unit:${u.id}"><td>${pic}</td><td>${esc(unitName(u))}</td><td>${place(u)}</td>` +
         `<td>${u.ord ? ORDER_WORDS[u.ord] : 'keiner'}</td><td>${load(u)}</td></tr>`
