@@ -137,7 +137,7 @@ describe('layers over the terrain', () => {
     expect(r.inside).toEqual([186, 180, 112]);
   });
 
-  test('a chunk with forests, roads, fields and rivers renders the same twice, cold and warm', async () => {
+  test('a chunk with forests, roads, fields and rivers renders the same twice, cold and warm, and band by band', async () => {
     await world();
     const r = await page.evaluate(() => {
       const { R } = window.SV;
@@ -147,13 +147,23 @@ describe('layers over the terrain', () => {
       const d2 = b.getContext('2d')!.getImageData(0, 0, b.width, b.height).data;
       let diff = 0;
       for (let i = 0; i < d1.length; i++) if (d1[i] !== d2[i]) diff++;
+      // Drawn band by band, as the frame does when a whole chunk would take too long.
+      const c = document.createElement('canvas');
+      c.width = 480;
+      c.height = 480;
+      for (const [r0, r1] of [[0, 1], [2, 2], [3, 5]] as const) R.renderChunkRows(c, 3, 3, 80, r0, r1);
+      const d3 = c.getContext('2d')!.getImageData(0, 0, 480, 480).data;
+      let bands = 0;
+      for (let i = 0; i < d1.length; i++) if (Math.abs(d1[i]! - d3[i]!) > 2) bands++;
       // The forest tiles carry trees: many distinct greens, darker than the open plains.
       const seen = new Set<number>();
       for (let i = 0; i < d1.length; i += 4 * 97) seen.add((d1[i]! >> 3) * 1024 + (d1[i + 1]! >> 3) * 32 + (d1[i + 2]! >> 3));
-      return { diff, size: [a.width, a.height], colours: seen.size };
+      return { diff, bands, size: [a.width, a.height], colours: seen.size };
     });
     expect(r.size).toEqual([480, 480]);
     expect(r.diff).toBe(0);
+    // Band by band, the coast is stroked in other runs: a few pixels at their ends may differ.
+    expect(r.bands).toBeLessThan((480 * 480 * 4) / 5000);
     expect(r.colours).toBeGreaterThan(150);
   });
 

@@ -1,11 +1,12 @@
 // The terrain layer of a frame: the visible chunks at the zoom's level, rendering the
-// missing ones for at most 14 ms per frame; until a chunk is ready, a coarser cached
-// level or the blurred overview picture stands in, so a fast pan or zoom never stalls.
+// missing ones for at most 14 ms per frame, band by band where a whole chunk takes longer;
+// until a chunk is ready, a coarser cached level or the blurred overview picture stands
+// in, so a fast pan or zoom never stalls.
 import { W, H } from '../world/index';
 import { ctx2d, makeCanvas } from './canvas';
-import { CHUNK_TILES, anyLevel, cachePut, chunkCache, chunkKey, chunkLevel, chunkSize, type ChunkImage } from './chunks';
+import { CHUNK_TILES, anyLevel, cachePut, chunkCache, chunkEpoch, chunkKey, chunkLevel, chunkSize, type ChunkImage } from './chunks';
 import { cam, pixelRatio, viewH, viewW } from './camera';
-import { renderChunk } from './chunk';
+import { renderChunkRows } from './chunk';
 import { overviewImage } from './terrain';
 
 export const RENDER_BUDGET_MS = 14;
@@ -56,6 +57,45 @@ function resampled(key: string, src: ChunkImage, w: number, h: number, n: number
   scaled.images.set(key, { src, img: c });
   while (scaled.images.size > SCALED_MAX) scaled.images.delete(scaled.images.keys().next().value as string);
   return c;
+}
+
+// The chunk being drawn band by band: a whole chunk at the finer levels takes longer than
+// a frame has on a slow machine, so it is drawn a few tile rows per frame, as many as the
+// time left allows by what a row took before; the chunk is cached once complete.
+const building = {
+  key: '',
+  epoch: -1,
+  canvas: null as HTMLCanvasElement | null,
+  next: 0,
+};
+/** Milliseconds per tile row, by level, as measured (a guess until then). */
+const rowCost = new Map<number, number>();
+
+function buildChunk(cx: number, cy: number, L: number, key: string, deadline: number): ChunkImage | null {
+  if (building.key !== key || building.epoch !== chunkEpoch.n) {
+    const { w, h } = chunkSize(cx, cy);
+    building.key = key;
+    building.epoch = chunkEpoch.n;
+    building.canvas = makeCanvas(w * L, h * L);
+    building.next = 0;
+  }
+  const rows = chunkSize(cx, cy).h;
+  while (building.next < rows) {
+    const left = deadline - performance.now();
+    if (left <= 0) return null;
+    const cost = rowCost.get(L) ?? L / 40;
+    const k = Math.max(1, Math.min(rows - building.next, Math.floor(left / cost)));
+    const t = performance.now();
+    renderChunkRows(building.canvas!, cx, cy, L, building.next, building.next + k - 1);
+    rowCost.set(L, 0.6 * cost + 0.4 * ((performance.now() - t) / k));
+    building.next += k;
+  }
+  const done = building.canvas!;
+  building.key = '';
+  building.canvas = null;
+  cachePut(key, done);
+  renderedLastFrame++;
+  return done;
 }
 
 function layerStillValid(geometry: string): boolean {
@@ -121,11 +161,7 @@ function drawChunks(g: CanvasRenderingContext2D, ox: number, oy: number, n: numb
       const key = chunkKey(cx, cy, L);
       let img = chunkCache.get(key);
       let level = L;
-      if (!img && performance.now() < deadline) {
-        img = renderChunk(cx, cy, L);
-        cachePut(key, img);
-        renderedLastFrame++;
-      }
+      if (!img && performance.now() < deadline) img = buildChunk(cx, cy, L, key, deadline) ?? undefined;
       if (img) {
         layer.keys.push(key);
         layer.images.push(img);

@@ -90,25 +90,38 @@ function drawSprite(g: CanvasRenderingContext2D, s: Sprite, T: number): void {
 
 /** Renders chunk (cx, cy) at T pixels per tile into a new canvas of (w·T) × (h·T). */
 export function renderChunk(cx: number, cy: number, T: number): HTMLCanvasElement {
+  const { w, h } = chunkSize(cx, cy);
+  const c = makeCanvas(w * T, h * T);
+  renderChunkRows(c, cx, cy, T, 0, h - 1);
+  return c;
+}
+
+/** Draws the tile rows r0…r1 (counted within the chunk) of chunk (cx, cy) into its canvas,
+ *  clipped to those rows: a chunk drawn band by band, over several frames, comes out as
+ *  one drawn at once, since every band sees all that reaches into it from around. */
+export function renderChunkRows(c: HTMLCanvasElement, cx: number, cy: number, T: number, r0: number, r1: number): void {
   const t = terrain!;
   const m = t.map;
   const { w, h } = chunkSize(cx, cy);
-  const c = makeCanvas(w * T, h * T);
   const g = ctx2d(c, false);
+  g.save();
   g.imageSmoothingEnabled = true;
   g.imageSmoothingQuality = 'high';
+  g.beginPath();
+  g.rect(0, r0 * T, w * T, (r1 - r0 + 1) * T);
+  g.clip();
   const tx0 = CHUNK_TILES * cx;
   const ty0 = CHUNK_TILES * cy;
   g.setTransform(T, 0, 0, T, -tx0 * T, -ty0 * T);
-  // One tile beyond the chunk on each side, so sprites reaching over the edge show in both.
+  // One tile beyond the band on each side, so sprites reaching over the edge show in both.
   const x0 = tx0 - 1;
-  const y0 = ty0 - 1;
+  const y0 = ty0 + r0 - 1;
   const x1 = tx0 + w;
-  const y1 = ty0 + h;
+  const y1 = ty0 + r1 + 1;
   // A tile changed since the last frame (the colony screen may ask before the frame does).
   if (gpu.on && t.gpuStale) refreshMap(t);
-  const shaded = gpu.on ? renderTerrainGL(tx0, ty0, w, h, T) : null;
-  if (shaded) g.drawImage(shaded, tx0, ty0, w, h);
+  const shaded = gpu.on ? renderTerrainGL(tx0, ty0 + r0, w, r1 - r0 + 1, T) : null;
+  if (shaded) g.drawImage(shaded, tx0, ty0 + r0, w, r1 - r0 + 1);
   else ground2D(g, t, x0, y0, x1, y1);
   drawRoads(g, x0, y0, x1, y1, false);
   const { colonies } = game ? settlementTiles(game) : { colonies: new Set<number>() };
@@ -140,5 +153,5 @@ export function renderChunk(cx: number, cy: number, T: number): HTMLCanvasElemen
   g.translate(-((tx0 * T) % 256), -((ty0 * T) % 256));
   g.fillStyle = g.createPattern(grainImage(), 'repeat')!;
   g.fillRect(0, 0, w * T + 256, h * T + 256);
-  return c;
+  g.restore();
 }

@@ -16,6 +16,10 @@ export interface ChunkImage {
 
 export const chunkCache = new Map<string, ChunkImage>();
 
+/** Counts every change that makes drawn chunks stale (a map prepared, tiles changed), so
+ *  that a chunk half drawn before it is begun anew. */
+export const chunkEpoch = { n: 0 };
+
 export const chunkKey = (cx: number, cy: number, level: number): string => `${cx},${cy},${level}`;
 
 /** The coarsest level that is at least 92 % of the zoom in device pixels per tile. */
@@ -45,6 +49,7 @@ export function anyLevel(cx: number, cy: number): { img: ChunkImage; level: numb
 
 /** Removes every resolution of the chunk. */
 export function dropChunk(cx: number, cy: number): void {
+  chunkEpoch.n++;
   for (const l of CHUNK_LEVELS) chunkCache.delete(chunkKey(cx, cy, l));
 }
 

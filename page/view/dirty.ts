@@ -3,7 +3,7 @@
 // picture of a few tiles cut from the chunks.
 import { H, W } from '../world/index';
 import { ctx2d, makeCanvas } from './canvas';
-import { CHUNK_TILES, chunkCache, chunkKey, chunkSize, dropChunk } from './chunks';
+import { CHUNK_TILES, chunkCache, chunkEpoch, chunkKey, chunkSize, dropChunk } from './chunks';
 import { renderChunk } from './chunk';
 import { repaintLand, terrain } from './terrain';
 import { gpu } from './warm';
@@ -15,6 +15,7 @@ export function dirty(x?: number, y?: number, all = false): void {
   if (all) {
     if (t) repaintLand(t);
     chunkCache.clear();
+    chunkEpoch.n++;
     return;
   }
   if (x === undefined || y === undefined) return;

@@ -5,7 +5,7 @@ import { currentGame } from '../engine/index';
 import { drawTerrain } from './budget';
 import { cam, clampCam, glideStep, pixelRatio, resetClock, setScreen, viewH, viewW } from './camera';
 import { drawChartMarks } from './chart';
-import { chunkCache } from './chunks';
+import { chunkCache, chunkEpoch } from './chunks';
 import { game, setGame, type ViewGame } from './game';
 import { drawFog, rebuildFogIfFlagged, resetFog } from './fog';
 import { drawLabels, LABEL_MIN_ZOOM } from './labels';
@@ -58,6 +58,7 @@ export function prepare(target?: HTMLCanvasElement | null, g?: ViewGame): void {
   canvas = mapCanvas(target);
   ctx = canvas.getContext('2d', { alpha: false });
   chunkCache.clear();
+  chunkEpoch.n++;
   setGame(played);
   const gpuOk = usable() && fastEnough();
   const t = buildTerrain(played.map);

@@ -7,7 +7,7 @@ export { RENDER_BUDGET_MS, renderedLastFrame, missingChunks } from './budget';
 export { prepare, frame, resize, bound, startLoop } from './frame';
 export { warm, ready, gpuPath, gpuTrial, GPU_TRIAL_MAX_MS } from './warm';
 export { tileHash } from './hash';
-export { renderChunk } from './chunk';
+export { renderChunk, renderChunkRows } from './chunk';
 export { overviewImage } from './terrain';
 export { dirty, tileCanvas } from './dirty';
 export { fog, fogImage, fogPending, rebuildFog } from './fog';
