@@ -211,8 +211,25 @@ gcache="$work/spiel"
 rm -f "$results/xvfb-shot.png"
 XDG_CACHE_HOME="$gcache" "$game" 2>>"$work/log" & g=$!; pids+=($g)
 if await "$gcache/Solvanei/spiel.html"; then
-  sleep 3  # time to lay out and paint before the picture
-  import -window root "$results/xvfb-shot.png" 2>/dev/null
+  # The window opens on the start screen: a picture of more than one colour, and the
+  # title's brass lettering where the centred start window (1180 px of the 1600 px
+  # screen) has its title, while the veil's corner holds none of it. A page still
+  # being laid out is photographed again, for up to 20 s.
+  shot="$results/xvfb-shot.png"
+  brass() { convert "$shot" -crop "$1" +repage -fuzz 6% -fill black +opaque '#d6a648' -fill white -opaque '#d6a648' \
+    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null || echo 0; }
+  for _ in $(seq 20); do
+    sleep 1
+    import -window root "$shot" 2>/dev/null
+    spread=$(convert "$shot" -colorspace gray -format '%[fx:round(1000*standard_deviation)]' info: 2>/dev/null || echo 0)
+    title=$(brass 290x780+230+20) corner=$(brass 100x100+20+40)
+    [ "$spread" -gt 50 ] && [ "$title" -gt 2000 ] && [ "$corner" = 0 ] && break
+  done
+  if [ "$spread" -gt 50 ] && [ "$title" -gt 2000 ] && [ "$corner" = 0 ]; then
+    ok "the window shows the start screen (brass of the title: $title pixels)"
+  else
+    fail "no start screen in the picture (spread $spread, title $title, corner $corner)"
+  fi
   if cmp -s "$root/build/spiel.html" "$gcache/Solvanei/spiel.html"; then ok "the game writes its own page"
   elif [ "$root/build/spiel.html" -nt "$game" ]; then fail "build/spiel.html is newer than the game: build the host again"
   else fail "the game's page file differs from build/spiel.html"; fi
