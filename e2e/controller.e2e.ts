@@ -123,9 +123,17 @@ describe('turn flow', () => {
         const { C } = window.SV;
         for (const u of Object.values(C.G.units)) if (u.n === C.G.human) u.ord = 'sentry';
       });
-      // The first turn ends by itself (or not at all); the next one is timed from its start.
+      // The first turn ends by itself (or not at all). Its report is closed, and the next
+      // turn, whose automatic end starts counting once no window stands, is timed from there.
       const turn0 = await page.evaluate(() => window.SV.C.G.turn);
       const first = await page.pw!.waitForFunction((t) => window.SV.C.G.turn > t, turn0, { timeout: 3000 }).then(() => true).catch(() => false);
+      await sleep(300);
+      await page.evaluate(() => {
+        const { C, U } = window.SV;
+        for (const u of Object.values(C.G.units)) if (u.n === C.G.human) u.ord = 'sentry';
+        C.G.nations[C.G.human]!.pending = 'tessaro';
+        if (U.ui.open) U.close();
+      });
       const t1 = Date.now();
       const ended = !first
         ? null

@@ -6,7 +6,7 @@ import {
   placeUnit, quest, reassign, sailEurope, nearLane, workLeft, type Colony, type Order, type Unit,
 } from '../engine/index';
 import { battle, sfx, sting } from '../sound/index';
-import { esc, formatTenth, screens, toast } from '../ui/index';
+import { esc, formatTenth, screens, toast, ui } from '../ui/index';
 import { combatBurst, dirty, view } from '../view/index';
 import { flow, setMode } from './flow';
 import { landUnits } from './landing';
@@ -70,6 +70,8 @@ export function join(u: Unit, c: Colony): void {
   else screens.placeNew?.(c, p);
   deselect();
   refresh();
+  // A newcomer without a job is held picked, so the next click on the screen places it.
+  if (p.job === null) ui.pickP = p;
   screens.colony?.(c);
   if (p.job === null) toast('Klicke auf ein Feld oder Gebäude, um den neuen Siedler einzusetzen.');
 }
