@@ -1,11 +1,11 @@
 // A computer nation's soldiers, dragoons and artillery: each guards a home colony,
 // strikes at hostile neighbours it can beat, raids villages, marches on enemy colonies
 // and takes back what the king's forces took.
-import { GI } from '../rules/index';
+import { GI, UNITS } from '../rules/index';
 import { DIRS, dist, idx, inb } from '../world/index';
 import {
   G, age, atWarWithKing, attack, bestDefender, colAt, colonyById, combat, equip, europeanNation, hostile, isEuropean,
-  isKing, isLand, liberate, nCols, nationAt, unitsAt, walkTo, type Colony, type NationNo, type Unit, type Village,
+  isKing, isLand, liberate, nCols, nUnits, nationAt, unitsAt, walkTo, type Colony, type Game, type NationNo, type Unit, type Village,
 } from '../engine/index';
 import { atWarWithNation, defendersAt, defendersWanted } from './plan';
 import { PATH_MILITARY, PATH_POLITICS, PATH_RELIGION, byLevel } from './tables';
@@ -41,6 +41,37 @@ function nearestOf<T extends { x: number; y: number }>(u: Unit, list: T[]): T | 
   let best: T | null = null;
   for (const t of list) if (!best || dist(t, u) < dist(best, u)) best = t;
   return best;
+}
+
+// The nation's military units on the colony's tile whose home it is.
+function keptAt(c: Colony, n: NationNo): number {
+  let k = 0;
+  for (const o of unitsAt(c.x, c.y)) if (o.n === n && o.home === c.id && UNITS[o.t].mil) k++;
+  return k;
+}
+
+// How many of the nation's military units call each colony home, counted once a turn
+// and kept up as units move on: the soldiers of a colony short of defenders and those on
+// their way to it.
+let homes: { g: Game; turn: number; n: NationNo; count: Record<number, number> } | null = null;
+
+function homeCounts(n: NationNo): Record<number, number> {
+  if (homes && homes.g === G && homes.turn === G.turn && homes.n === n) return homes.count;
+  const count: Record<number, number> = {};
+  for (const o of nUnits(n)) if (o.home !== undefined && UNITS[o.t].mil) count[o.home] = (count[o.home] ?? 0) + 1;
+  homes = { g: G, turn: G.turn, n, count };
+  return count;
+}
+
+function guarding(c: Colony, n: NationNo): number {
+  return Math.max(homeCounts(n)[c.id] ?? 0, defendersAt(c, n));
+}
+
+function moveHome(u: Unit, to: Colony): void {
+  const count = homeCounts(u.n);
+  if (u.home !== undefined) count[u.home] = (count[u.home] ?? 1) - 1;
+  count[to.id] = (count[to.id] ?? 0) + 1;
+  u.home = to.id;
 }
 
 /** One turn of a computer military unit. */
@@ -108,9 +139,13 @@ export function soldierTurn(u: Unit, L: number, stage: number): void {
     return;
   }
   u.ord = 'fort';
-  if (defendersAt(home, n) > defendersWanted(home, n, stage) + 1) {
-    const short = cols.find((c) => defendersAt(c, n) < defendersWanted(c, n, stage));
-    if (short) u.home = short.id;
+  // Counted by the units that still call the colony home, so that only the surplus moves
+  // on and no more of it than the colony short of defenders lacks, counting those on the
+  // way: counted by heads on the tile, the whole garrison would leave at once, and the
+  // colony left bare would call it back.
+  if (keptAt(home, n) > defendersWanted(home, n, stage) + 1) {
+    const short = cols.find((c) => c !== home && guarding(c, n) < defendersWanted(c, n, stage));
+    if (short) moveHome(u, short);
   }
   if (u.t === 'soldier' && stage >= 1 && (home.s[HORSES] ?? 0) >= 50) equip(u, 'dragoon', home);
 }

@@ -159,3 +159,19 @@ describe('treasure, settlers and scouts', () => {
     expect(G.villages[0]!.visited & 2).toBe(2);
   });
 });
+
+describe('a garrison with more soldiers than it wants', () => {
+  test('only the surplus moves on, and no more than the colony short of defenders lacks', () => {
+    testWorld(`~EEEEEEEEEEEE
+               ~EXEEEEEEEXEE
+               ~EEEEEEEEEEEE
+               ~~~~~~~~~~~~~`);
+    const [a, b] = G.colonies;
+    const garrison = Array.from({ length: 8 }, () => addUnit(1, 'soldier', a!.x, a!.y, { prof: 'soldier', home: a!.id }));
+    G.turn = 300;
+    for (const u of garrison) soldierTurn(u, 2, 2);
+    expect(garrison.filter((u) => u.home === b!.id)).toHaveLength(3);
+    expect(garrison.filter((u) => u.home === a!.id)).toHaveLength(5);
+    expect(garrison.every((u) => u.ord === 'fort' && u.x === a!.x)).toBe(true);
+  });
+});
