@@ -96,8 +96,10 @@ export async function take(cues: Cue[], seconds: number, sr: number, keep = true
       while (todo.length && todo[0]!.at <= x.currentTime + 1e-9) apply(todo.shift()!);
       const before = s.bar;
       const t0 = performance.now();
-      S.clockTick(s);
+      S.clockTick(s, false);
       const ms = performance.now() - t0;
+      // The page makes the instrument buffers in its idle time: one between two ticks here.
+      S.warmStep(s);
       ticks.push(ms);
       if (s.bar !== before) barTicks.push(ms);
       bars += Math.max(0, s.bar - before);

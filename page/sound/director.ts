@@ -22,8 +22,13 @@ const SCENE_PIECES: Readonly<Record<string, readonly [string, number]>> = { euro
 const SETBACKS = new Set(['verlust', 'niederlage', 'landung']);
 const LUCK = new Set(['sieg', 'grossersieg', 'vater', 'schatz', 'gruendung', 'frieden', 'freiheit']);
 export const TICK_MS = 110;
-/** A tick that took less than this (ms) also makes one instrument buffer. */
+/** A tick that took less than this (ms) also makes one instrument buffer, where the page has no idle callbacks. */
 const WARM_AFTER_MS = 1;
+/** Idle time (ms) enough for the dearest buffer, a bell. */
+const IDLE_MS = 12;
+/** Seconds the first piece waits for its buffers at most. */
+const FIRST_WAIT = 3;
+let firstAsked: number | null = null;
 
 /** What the director remembers; for the page's life, never saved with the game. */
 export const dir = {
@@ -53,21 +58,39 @@ export function createSoundEngine(v: Partial<Volumes> = {}): SoundEngine | null 
 const hidden = (): boolean => typeof document !== 'undefined' && document.hidden;
 
 /**
- * One beat of the music clock: the bars due, then, when that was quick, one more of the
- * instrument buffers the music will need. The very first piece waits until its buffers
- * are all made, so that its first bars do not stall the page computing strings.
+ * One beat of the music clock: the bars due, then, when that was quick and `warm` is set,
+ * one more of the instrument buffers the music will need. The very first piece waits
+ * (at most FIRST_WAIT seconds) until its buffers are made, so that its first bars do not
+ * stall the page computing strings.
  */
-export function clockTick(s: SoundEngine): void {
+export function clockTick(s: SoundEngine, warm = true): void {
   const t0 = performance.now();
-  if (s.mood || !s.want || pieceReady(s, s.want)) tick(s);
-  if (performance.now() - t0 < WARM_AFTER_MS) warmStep(s);
+  if (s.mood || !s.want) firstAsked = null;
+  else firstAsked ??= s.x.currentTime;
+  if (firstAsked === null || pieceReady(s, s.want!) || s.x.currentTime - firstAsked > FIRST_WAIT) tick(s);
+  if (warm && performance.now() - t0 < WARM_AFTER_MS) warmStep(s);
+}
+
+type IdleHost = { requestIdleCallback?: (f: (d: { timeRemaining(): number }) => void, o?: { timeout: number }) => number };
+
+/** Makes the buffers in the page's idle time where it has some; whether it does. */
+function warmWhenIdle(s: SoundEngine): boolean {
+  const ric = (globalThis as IdleHost).requestIdleCallback;
+  if (typeof ric !== 'function') return false;
+  const step = (d: { timeRemaining(): number }): void => {
+    while (d.timeRemaining() > IDLE_MS && warmStep(s));
+    ric(step, { timeout: 2000 });
+  };
+  ric(step, { timeout: 2000 });
+  return true;
 }
 
 function running(s: SoundEngine): void {
   let ticks = 0;
+  const idle = warmWhenIdle(s);
   setInterval(() => {
     if (hidden() || (s.x as AudioContext).state !== 'running') return;
-    clockTick(s);
+    clockTick(s, !idle);
     if (++ticks % 3 === 0) ambience(s);
   }, TICK_MS);
   if (typeof document === 'undefined') return;
