@@ -5,7 +5,7 @@ import { FATHERS, FI, GI, JI, UNITS, type BuildingId } from '../rules/index';
 import { DIRS, dist, idx, inb } from '../world/index';
 import {
   G, age, atWarWithKing, buildCost, canBuild, coastal, europeanNation, isLand, nCols, nUnits, produce, sol,
-  solNation, tileYield, unitsAt, type AssignWeights, type Colony, type NationNo,
+  solNation, tileYield, unitsAt, type AssignWeights, type Colony, type Game, type NationNo,
 } from '../engine/index';
 import { BUILD_PLANS, CRAFT_INPUTS, PATH_MILITARY, PATH_POLITICS, PATH_RELIGION, PATH_TRADE, type PlanEntry } from './tables';
 
@@ -51,12 +51,31 @@ export function defendersAt(c: Colony, n: NationNo): number {
   return k;
 }
 
+// The answers of defendersWanted, asked by every soldier of a nation several times a turn,
+// kept while nothing they depend on has changed: the turn, the nation, its stage, its
+// wars with tribes, nations and king, and the villages standing.
+let wanted: { g: Game; key: string; per: Record<number, number> } | null = null;
+
+function wantedKey(n: NationNo, stage: number): string {
+  const nation = europeanNation(n);
+  let tribes = 0;
+  nation?.tribe.forEach((s, t) => {
+    if (s.war > 0) tribes |= 1 << t;
+  });
+  return `${G.turn} ${n} ${stage} ${tribes} ${atWarWithNation(n) ? 1 : 0} ${atWarWithKing(n) ? 1 : 0} ${G.villages.length}`;
+}
+
 /** How many military units the colony should hold. */
 export function defendersWanted(c: Colony, n: NationNo, stage: number): number {
+  const key = wantedKey(n, stage);
+  if (!wanted || wanted.g !== G || wanted.key !== key) wanted = { g: G, key, per: {} };
+  const known = wanted.per[c.id];
+  if (known !== undefined) return known;
   const nation = europeanNation(n);
   let want = stage === 3 || atWarWithKing(n) ? 6 : stage === 2 ? 3 : stage === 1 ? 1 : 0;
   if (nation) for (const v of G.villages) if (dist(v, c) <= 6 && (nation.tribe[v.tribe]?.war ?? 0) > 0) want++;
   if (atWarWithNation(n)) want++;
+  wanted.per[c.id] = want;
   return want;
 }
 
