@@ -5,7 +5,7 @@
 // seed, turn, check, first bad path and the command that replays it, and exits with 1.
 import { spawn } from 'node:child_process';
 import { LENGTHS } from '../page/rules/index';
-import { int, readArgs, text } from './args';
+import { int, readArgs, type Option } from './args';
 import { fmt } from './measure';
 import { playGame, type GameResult, type GameSpec } from './soak-game';
 import { seedOption } from './setup-options';
@@ -14,6 +14,18 @@ import { seedOption } from './setup-options';
 const TABLE: readonly [len: number, diff: number][] = [
   [0, 0], [1, 1], [2, 2], [0, 3], [1, 4], [2, 0], [0, 1], [1, 2], [2, 3], [0, 4], [1, 0], [2, 1], [0, 2], [1, 3], [2, 4],
 ];
+
+// "k/J": this process plays the games i with i mod J = k.
+const part: Option<[number, number]> = {
+  arg: 'k/J',
+  help: 'nur die Spiele i mit i mod J = k (für die Prozesse von --jobs)',
+  read: (t) => {
+    const m = /^(\d+)\/(\d+)$/.exec(t.trim());
+    const k = Number(m?.[1]);
+    const of = Number(m?.[2]);
+    return m && of >= 1 && k < of ? { ok: true, value: [k, of] } : { ok: false, why: `"${t}" ist nicht k/J mit k < J` };
+  },
+};
 
 const { values: o } = readArgs({
   cmd: 'npm run soak',
@@ -29,7 +41,7 @@ const { values: o } = readArgs({
     len: int('L', 'nur diese Spieldauer (0 kurz, 1 mittel, 2 lang) statt der Tafel', { lo: 0, hi: LENGTHS.length - 1 }),
     diff: int('D', 'nur diese Schwierigkeit (0 bis 4) statt der Tafel', { lo: 0, hi: 4 }),
     jobs: int('J', 'so viele Prozesse spielen nebeneinander; Vorgabe 1', { lo: 1, hi: 64 }),
-    part: text('k/J', 'nur die Spiele i mit i mod J = k (für die Prozesse von --jobs)'),
+    part,
   },
 });
 
@@ -85,8 +97,7 @@ function child(k: number): Promise<number> {
 const start = performance.now();
 let failed: number;
 if (o.part) {
-  const [k, of] = o.part.split('/').map(Number) as [number, number];
-  failed = await playPart(k, of);
+  failed = await playPart(...o.part);
 } else if (jobs > 1) {
   const codes = await Promise.all(Array.from({ length: jobs }, (_, k) => child(k)));
   failed = codes.filter((c) => c !== 0).length;
