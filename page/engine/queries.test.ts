@@ -31,6 +31,14 @@ describe('note', () => {
     expect(JSON.parse(JSON.stringify(G.news))).toStrictEqual(G.news);
   });
 
+  test('without a human seat only the news for "all" is kept', () => {
+    G.human = -1;
+    note(-1, 'good', 'Für niemanden.');
+    note(0, 'good', 'Für England.');
+    note('all', 'war', 'Für alle.');
+    expect(G.news.map((e) => e.text)).toEqual(['Für alle.']);
+  });
+
   test('without a place x and y are null', () => {
     note('all', 'europe', 'Ein Schiff ist eingelaufen.');
     expect(G.news[0]).toStrictEqual({ kind: 'europe', text: 'Ein Schiff ist eingelaufen.', x: null, y: null });

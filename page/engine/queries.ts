@@ -84,7 +84,8 @@ export function note(
   y: number | null = null,
   extra: Record<string, unknown> = {},
 ): NewsEntry | null {
-  if (nation !== 'all' && nation !== G.human) return null;
+  // In a game without a human seat (human −1) nobody reads the news meant for the player.
+  if (nation !== 'all' && (nation !== G.human || G.human < 0)) return null;
   const entry: NewsEntry = { kind, text, x: x ?? null, y: y ?? null };
   // A field set to undefined would not survive a save, so it is left out here already.
   for (const [key, value] of Object.entries(extra)) if (value !== undefined) entry[key] = value;
