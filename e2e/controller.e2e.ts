@@ -225,6 +225,36 @@ describe('input', () => {
     }
   });
 
+  test('on a touch screen the look button looks at the tile tapped next', async () => {
+    const page = await open('chromium', { noWebGL2: true, touchScreen: { width: 1280, height: 900 } });
+    try {
+      await page.evaluate(() => window.SV.U.hooks.newGame?.({ seed: 5, slot: 1 }));
+      expect(await page.evaluate(() => document.body.classList.contains('touch'))).toBe(true);
+      await page.pw!.tap('#look');
+      const toastText = await page.evaluate(() => [...document.querySelectorAll('.toast')].map((t) => t.textContent));
+      expect(toastText).toContain('Tippe auf ein Feld, um das Gelände anzusehen.');
+      const spot = await page.evaluate(() => {
+        const { R } = window.SV;
+        const t = R.toTile(300, 450);
+        return { t, s: R.toScreen(t.x + 0.5, t.y + 0.5) };
+      });
+      await page.pw!.touchscreen.tap(spot.s.x, spot.s.y);
+      await sleep(100);
+      expect(await page.evaluate(() => window.SV.R.view.cur)).toEqual(spot.t);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the stored movement tempo is used from the start', async () => {
+    const page = await game(5, "localStorage.setItem('solvanei-tempo', '180');");
+    try {
+      expect(await page.evaluate(() => window.SV.R.view.per)).toBe(180);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('"m" typed in a text field does not mute', async () => {
     const page = await game();
     try {

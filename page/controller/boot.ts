@@ -3,20 +3,24 @@
 // screen, and the shaders shortly after.
 import { sfx, start as startSound, useCamera } from '../sound/index';
 import { hooks, shell } from '../ui/index';
-import { cam, resize, startLoop, warm } from '../view/index';
+import { cam, resize, startLoop, view, warm } from '../view/index';
 import { startAutoEnd, stampActivity } from './autoend';
 import { installHooks } from './hooks';
 import { installKeys } from './keys';
+import { installLook } from './looking';
 import { installPointer } from './pointer';
+import { storedTempo } from './settings';
 
 const SHADER_WARM_MS = 30;
 
 export function bootPage(): void {
   shell();
   installHooks();
+  view.per = storedTempo();
   useCamera(cam);
   installPointer();
   installKeys();
+  installLook();
   // Listened to before any other handler: the sound needs a gesture, the automatic end a stamp.
   for (const kind of ['pointerdown', 'keydown'] as const) {
     window.addEventListener(kind, () => {

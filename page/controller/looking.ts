@@ -2,7 +2,7 @@
 // touch screens, the route preview and the map tip.
 import { G, W, currentGame, findPath, inb, onMap, type Unit } from '../engine/index';
 import { sfx } from '../sound/index';
-import { screens, side, ui } from '../ui/index';
+import { screens, side, toast, ui } from '../ui/index';
 import { center, onScreen, view } from '../view/index';
 import { flow, setMode } from './flow';
 
@@ -25,6 +25,20 @@ export function leaveView(): void {
   const s = view.sel;
   if (s && onMap(s) && !onScreen(s.x, s.y)) center(s.x, s.y);
   side();
+}
+
+/** The look button of touch screens switches look mode; a coarse pointer marks the page as a touch page. */
+export function installLook(): void {
+  document.body.classList.toggle('touch', !!window.matchMedia?.('(pointer: coarse)').matches);
+  document.getElementById('look')?.addEventListener('click', () => {
+    if (!currentGame()) return;
+    if (flow.mode === 'look') {
+      leaveView();
+      return;
+    }
+    setMode('look');
+    toast('Tippe auf ein Feld, um das Gelände anzusehen.');
+  });
 }
 
 let previewTarget: { x: number; y: number } | null = null;
