@@ -79,6 +79,7 @@ const HELP_TABS = ['erste-schritte', 'befehle', 'tasten', 'symbole', 'waren', 'e
 
 export const START_STATES: readonly ScreenState[] = [
   { name: 'start', about: 'der Startbildschirm einer frischen Seite: kein Weiterspielen, kein Beenden', run: () => Promise.resolve() },
+  { name: 'start-klein', about: 'der Startbildschirm in einem Fenster von 1200 × 800', width: 1200, height: 800, run: () => Promise.resolve() },
   {
     name: 'start-weiter',
     about: 'der Startbildschirm mit „Weiterspielen“ und den Knöpfen des Fensters (Beenden), andere Wahl getroffen',
