@@ -59,6 +59,8 @@ describe('colony goals and defenders', () => {
     c.q = ['stable'];
     c.ham = 100;
     expect(colonyGoal(c, 0, 0)).toMatchObject({ hammers: 0, tools: 3 });
+    c.q = ['stable', 'press'];
+    expect(colonyGoal(c, 0, 0)).toMatchObject({ hammers: 5.5 });
   });
 
   test('defenders wanted: by stage, one more per village at war nearby and one for a war with a nation', () => {

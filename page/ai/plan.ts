@@ -39,7 +39,8 @@ export function colonyGoal(c: Colony, path: number, stage: number): Required<Pic
   const muskets = king ? 8 : path === PATH_MILITARY ? 4.5 : stage >= 1 ? 5 : 2.5;
   const first = c.q[0];
   const cost = first === undefined ? null : buildCost(c, first);
-  const hammers = cost && c.ham < cost.h ? 5.5 : 0;
+  // Only the first entry gathers hammers; any later one still lacks all of its own.
+  const hammers = c.q.some((item, k) => (k === 0 ? c.ham : 0) < buildCost(c, item).h) ? 5.5 : 0;
   const tools = cost && cost.t > (c.s[TOOLS] ?? 0) ? 12 : (c.s[TOOLS] ?? 0) < 40 ? 7 : 3;
   return { bells, crosses, muskets, hammers, tools };
 }
