@@ -175,3 +175,37 @@ describe('a garrison with more soldiers than it wants', () => {
     expect(garrison.every((u) => u.ord === 'fort' && u.x === a!.x)).toBe(true);
   });
 });
+
+describe('soldiers take back what the king took', () => {
+  test.each([[3, true], [2, false]])('an empty colony held by the crown next to a soldier with %i move points: liberated %s', (mv, freed) => {
+    testWorld(`~EEEEEE
+               ~EXEXEE
+               ~EEEEEE
+               ~~~~~~~`);
+    const [home, lost] = G.colonies;
+    G.nations[1]!.rev = { will: 50, start: 1, ally: [], rec: 0, wave: 0, block: 0 };
+    lost!.n = 13;
+    lost!.held = 1;
+    const u = addUnit(1, 'soldier', 3, 1, { prof: 'soldier', mv, home: home!.id });
+    soldierTurn(u, 2, 3);
+    expect(lost!.n).toBe(freed ? 1 : 13);
+  });
+});
+
+describe('warships', () => {
+  test('a privateer hunts a ship of another nation it can beat, never its own nation\'s', async () => {
+    const { warshipTurn } = await import('./ships');
+    testWorld(`~~~~~~~~
+               ~~~~~~~~
+               EEEEEEEE`);
+    const privateer = addUnit(1, 'privateer', 1, 0);
+    const own = addUnit(1, 'caravel', 2, 0);
+    warshipTurn(privateer);
+    expect(own.dead).toBeUndefined();
+    expect(privateer.x).toBe(1);
+    const prey = addUnit(2, 'caravel', 4, 1);
+    warshipTurn(privateer);
+    expect(prey.dead === 1 || prey.dmg === 1 || Math.max(Math.abs(privateer.x - 4), Math.abs(privateer.y - 1)) <= 1).toBe(true);
+    expect(privateer.mv).toBeLessThan(24);
+  });
+});
