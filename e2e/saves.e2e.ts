@@ -152,6 +152,7 @@ describe('importing', () => {
     ['duplicate ids', (g) => (g.villages[1].id = g.villages[0].id)],
     ['nation 20', (g) => ((Object.values(g.units)[0] as any).n = 20)], // eslint-disable-line @typescript-eslint/no-explicit-any
     ['null for a number', (g) => (g.nations[0].gold = null)],
+    ['no seat for the player', (g) => (g.human = -1)],
   ];
 
   test('damaged files are refused and nothing changes: the game, the view, every storage value', async () => {
