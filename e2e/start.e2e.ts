@@ -118,6 +118,36 @@ describe('the start screen', () => {
   });
 });
 
+describe('a whole visit', () => {
+  test('a fresh page starts a game, plays a turn, quits through the menu and continues after a restart', async () => {
+    const page = await open('chromium', { noWebGL2: true, initScript: HOST + ' window.appQuit = () => { window.quit = 1; };' });
+    try {
+      await click(page, 'Segel setzen');
+      await page.pw!.waitForFunction(() => window.SV.C.currentGame() !== null && window.SV.U.ui.open === null);
+      await page.evaluate(() => window.SV.U.hooks.endTurn?.());
+      await page.pw!.waitForFunction(() => window.SV.C.G.turn === 1 && !(document.getElementById('end') as HTMLButtonElement).disabled);
+      const played = await page.evaluate(() => {
+        const { C, U } = window.SV;
+        if (U.ui.open) U.close();
+        C.G.nations[C.G.human]!.gold = 777;
+        U.windows.menu?.();
+        return { turn: C.G.turn, human: C.G.human };
+      });
+      await click(page, 'Spiel beenden');
+      expect(await page.evaluate(() => (window as { quit?: number }).quit)).toBe(1);
+      await page.pw!.reload();
+      await page.pw!.waitForFunction(() => window.SV?.U.ui.open === 'start');
+      expect((await buttons(page))[0]).toBe('Weiterspielen: Frankreich, 1493');
+      await click(page, 'Weiterspielen');
+      const back = await page.evaluate(() => ({ turn: window.SV.C.G.turn, human: window.SV.C.G.human, gold: window.SV.C.G.nations[window.SV.C.G.human]!.gold }));
+      expect(back).toEqual({ ...played, gold: 777 });
+      expect(page.errors).toEqual([]);
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 describe('menu and handbook by host', () => {
   test.each([
     ['the page alone', '', false],
