@@ -118,6 +118,26 @@ describe('the start screen', () => {
   });
 });
 
+describe('in Firefox', () => {
+  test('the start screen opens, takes a choice and shows the handbook without an error', async () => {
+    const page = await open('firefox', { noWebGL2: true });
+    try {
+      const r = await page.evaluate(() => {
+        const { U } = window.SV;
+        const open = U.ui.open;
+        document.querySelector<HTMLButtonElement>('[data-opt="human"][data-v="3"]')!.click();
+        const chosen = U.ui.opt.human;
+        U.help(7);
+        return { open, chosen, rows: document.querySelectorAll('.hb-table tbody tr').length };
+      });
+      expect(r).toEqual({ open: 'start', chosen: 3, rows: 20 });
+      expect(page.errors).toEqual([]);
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 describe('a whole visit', () => {
   test('a fresh page starts a game, plays a turn, quits through the menu and continues after a restart', async () => {
     const page = await open('chromium', { noWebGL2: true, initScript: HOST + ' window.appQuit = () => { window.quit = 1; };' });
