@@ -48,6 +48,26 @@ describe('turn flow', () => {
     }
   });
 
+  test('a game begun on the start screen and a unit chosen from a window leave no window music behind', async () => {
+    const page = await open('chromium', { noWebGL2: true });
+    try {
+      const r = await page.evaluate(() => {
+        const { R, S, U } = window.SV;
+        U.screens.startScreen?.();
+        const onStart = S.dir.scene;
+        U.hooks.newGame?.({ seed: 5, slot: 1 });
+        const inGame = S.dir.scene;
+        U.windows.europe?.();
+        const inPort = S.dir.scene;
+        U.hooks.select?.(R.view.sel!);
+        return { onStart, inGame, inPort, selected: S.dir.scene, open: U.ui.open };
+      });
+      expect(r).toEqual({ onStart: 'start', inGame: null, inPort: 'europe', selected: null, open: null });
+    } finally {
+      await page.close();
+    }
+  });
+
   test('selecting a fortified unit wakes it; an automatic one keeps its order', async () => {
     const page = await game();
     try {

@@ -5,25 +5,15 @@ import { screens, toast, ui } from '../ui/index';
 import { cam, center, prepare, view } from '../view/index';
 import { flow, setMode } from './flow';
 import { autosave } from './saves';
-import { next, refresh } from './selection';
+import { dropWindow, next, refresh } from './selection';
 import { nextStartSlot } from './settings';
 
 const NEAR_ZOOM = 104;
 const FAR_ZOOM = 60;
 
-function closeAll(): void {
-  ui.open = null;
-  ui.after = null;
-  const veil = document.getElementById('veil');
-  if (veil) {
-    veil.hidden = true;
-    veil.innerHTML = '';
-  }
-}
-
 /** Shows a bound game: the map prepared, the camera on the player's first unit or colony. */
 export function showGame(g: Game): void {
-  closeAll();
+  dropWindow();
   flow.era++;
   flow.seenTurn = -1;
   prepare();

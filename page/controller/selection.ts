@@ -1,8 +1,8 @@
 // Which unit is selected, which may still move, and keeping the screen in step with
 // the game after every change: news as toasts, fog, top bar, side panel, music.
 import { G, currentGame, dist, onMap, type Unit } from '../engine/index';
-import { direct, sting } from '../sound/index';
-import { esc, side, toast, top, ui } from '../ui/index';
+import { direct, scene, sting } from '../sound/index';
+import { esc, hideTip, side, toast, top, ui } from '../ui/index';
 import { center, fog, onScreen, view } from '../view/index';
 import { flow, setMode } from './flow';
 
@@ -44,8 +44,9 @@ function gone(u: Unit): boolean {
   return !!u.dead || G.units[u.id] !== u || !onMap(u);
 }
 
-/** Closes any window and selects u; a standing order other than "auto" ends. */
-export function select(u: Unit, centre = false): void {
+/** Takes any window off the veil at once, without its closing sound or follow-up; its music ends with it. */
+export function dropWindow(): void {
+  if (ui.open !== null) scene(null);
   ui.open = null;
   ui.after = null;
   const veil = document.getElementById('veil');
@@ -53,6 +54,12 @@ export function select(u: Unit, centre = false): void {
     veil.hidden = true;
     veil.innerHTML = '';
   }
+  hideTip();
+}
+
+/** Closes any window and selects u; a standing order other than "auto" ends. */
+export function select(u: Unit, centre = false): void {
+  dropWindow();
   view.sel = u;
   view.path = null;
   setMode(null);
