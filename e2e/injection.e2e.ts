@@ -1,7 +1,8 @@
 // Names and texts from the game record or the player never become markup: a colony named
 // like an image tag with a handler, quotes and ampersands show as text in every window
 // that shows them. The colony screen's and the Europe and report windows' own sinks are
-// checked in colony.e2e.ts and windows.e2e.ts.
+// checked in colony.e2e.ts and windows.e2e.ts; a colony named so in an imported file (foreign
+// dialog, map tip) and slot descriptions in storage in saves.e2e.ts.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
 
