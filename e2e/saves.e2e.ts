@@ -178,6 +178,29 @@ describe('importing', () => {
     }
   });
 
+  test('a damaged slot refuses to load and leaves everything as it was', async () => {
+    const page = await game();
+    try {
+      await page.evaluate(() => {
+        const { C } = window.SV;
+        const g = JSON.parse(C.serializeGame(C.G));
+        g.nations[1].seen.pop();
+        localStorage.setItem('solvanei-3', JSON.stringify(g));
+        localStorage.setItem('solvanei-m3', JSON.stringify({ n: 'England', y: '1492', d: 'heute' }));
+        document.getElementById('toasts')!.innerHTML = '';
+      });
+      const before = await snapshot(page);
+      const told = await page.evaluate(() => {
+        window.SV.U.hooks.load?.(3);
+        return [...document.querySelectorAll('#toasts .toast.bad')].map((t) => t.textContent);
+      });
+      expect(told).toEqual(['Dieser Spielstand lässt sich nicht laden.']);
+      expect(await snapshot(page)).toBe(before);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('a valid export imports, shows and plays a turn', async () => {
     const page = await game();
     try {
