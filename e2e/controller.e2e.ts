@@ -3,6 +3,7 @@
 // fields, and a seeded monkey of clicks and keys that must never raise an error.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
+import { colonyScene } from '../tools/screens-colony';
 
 afterAll(closeBrowsers);
 
@@ -63,6 +64,28 @@ describe('turn flow', () => {
         return { onStart, inGame, inPort, selected: S.dir.scene, open: U.ui.open };
       });
       expect(r).toEqual({ onStart: 'start', inGame: null, inPort: 'europe', selected: null, open: null });
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('a colonist joining a governed colony is set to work with the player\'s goal of now', async () => {
+    const page = await open('chromium', { noWebGL2: true });
+    try {
+      const id = await colonyScene(page, { people: 3, unit: 'colonist' });
+      expect(id).toBeGreaterThanOrEqual(0);
+      const r = await page.evaluate((cid) => {
+        const { C, R, U } = window.SV;
+        const c = C.colonyById(cid)!;
+        const u = R.view.sel!;
+        c.auto = 1;
+        c.goal = {};
+        U.hooks.join?.(u, c);
+        return { goal: c.goal, want: U.humanGoal(c), jobless: c.p.filter((p) => p.job === null).length, people: c.p.length };
+      }, id);
+      expect(r.people).toBe(4);
+      expect(r.goal).toEqual(r.want);
+      expect(r.jobless).toBe(0);
     } finally {
       await page.close();
     }

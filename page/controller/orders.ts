@@ -6,7 +6,7 @@ import {
   placeUnit, quest, reassign, sailEurope, nearLane, workLeft, type Colony, type Order, type Unit,
 } from '../engine/index';
 import { battle, sfx, sting } from '../sound/index';
-import { esc, formatTenth, screens, toast, ui } from '../ui/index';
+import { esc, formatTenth, humanGoal, screens, toast, ui } from '../ui/index';
 import { combatBurst, dirty, view } from '../view/index';
 import { flow, setMode } from './flow';
 import { landUnits } from './landing';
@@ -66,8 +66,11 @@ export function found(u: Unit): void {
 export function join(u: Unit, c: Colony): void {
   const p = joinColony(u, c);
   if (!p) return;
-  if (c.auto) reassign(c);
-  else screens.placeNew?.(c, p);
+  if (c.auto) {
+    // The governor plans with what the colony lacks now, not at the turn's start.
+    c.goal = humanGoal(c);
+    reassign(c);
+  } else screens.placeNew?.(c, p);
   deselect();
   refresh();
   // A newcomer without a job is held picked, so the next click on the screen places it.
