@@ -4,7 +4,7 @@ import { G, addColony, addUnit, dockUnit } from '../engine/index';
 import { testWorld } from '../engine/fixture';
 import { diplomacyHTML, moodWord, peaceLabel } from './diplomacy';
 import { OVERVIEW_TABS, overviewTab } from './overview';
-import { coloniesTab, rankTab, unitsTab } from './overview-tabs';
+import { coloniesTab, rankTab, signedWhole, unitsTab } from './overview-tabs';
 import { ui } from './state';
 
 beforeEach(() => {
@@ -57,6 +57,10 @@ describe('the overview', () => {
     ui.tab = 'nonsense';
     expect(overviewTab()).toBe(OVERVIEW_TABS[0]);
   });
+
+  test.each([[-0.5, '-1'], [0.5, '+1'], [-1.5, '-2'], [1.5, '+2'], [-0.4, '0'], [0.4, '0'], [1234.4, '+1.234']])(
+    'a change of %s reads %s', (v, text) => expect(signedWhole(v)).toBe(text),
+  );
 
   test('colonies list their figures, and a colony named with markup shows as text', () => {
     expect(coloniesTab()).toBe('<p class="dim">Noch keine Kolonien.</p>');

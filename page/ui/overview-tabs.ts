@@ -17,7 +17,11 @@ const GOLD_NAME = '#e0b23c';
 const PLAIN_NAME = '#f4e6c6';
 const DARK_RED = '#7c1f1b';
 
-const signed = (v: number): string => (Math.round(v) > 0 ? '+' : '') + formatWhole(v);
+/** A change with its sign, halves rounded away from zero: a loss of 0.5 reads "-1", never "0". */
+export function signedWhole(v: number): string {
+  const r = Math.sign(v) * Math.round(Math.abs(v));
+  return (r > 0 ? '+' : '') + formatWhole(r);
+}
 const full = (c: Colony, g: number): boolean => g !== FOOD && (c.s[g] ?? 0) >= FULL * storeCap(c);
 
 function building(c: Colony): string {
@@ -41,7 +45,7 @@ export function coloniesTab(): string {
     const stores = GOODS.map((g, k) => (full(c, k) ? `<span${tipAttr(esc(g.n))}>${iconImg(g.id, 20)}</span>` : '')).join('');
     return (
       `<tr data-o="col:${c.id}"><td>${esc(c.name)}</td><td>${c.p.length}</td><td>${formatWhole(sol(c) * 100)} %</td>` +
-      `<td class="${food < 0 ? 'down' : 'up'}">${signed(food)}</td><td>${building(c)}</td><td>${troops(c)}</td><td>${stores}</td>` +
+      `<td class="${food < 0 ? 'down' : 'up'}">${signedWhole(food)}</td><td>${building(c)}</td><td>${troops(c)}</td><td>${stores}</td>` +
       `<td><input type="checkbox" data-gov="${c.id}"${c.auto ? ' checked' : ''} aria-label="Verwalter"></td></tr>`
     );
   });
@@ -54,7 +58,7 @@ export function coloniesTab(): string {
 function goodsCell(c: Colony, g: number, net: number): string {
   const have = c.s[g] ?? 0;
   const stock = have >= 1 ? formatWhole(have) : '';
-  const change = Math.abs(net) >= 0.5 ? ` <small class="${net > 0 ? 'up' : 'down'}">${signed(net)}</small>` : '';
+  const change = Math.abs(net) >= 0.5 ? ` <small class="${net > 0 ? 'up' : 'down'}">${signedWhole(net)}</small>` : '';
   return `<td${full(c, g) ? ' class="down"' : ''}>${stock}${change}</td>`;
 }
 
