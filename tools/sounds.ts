@@ -10,6 +10,7 @@ import { flag, int, readArgs, refuse, someOf, text } from './args';
 import { fmt } from './measure';
 import './node-worker';
 import { buildPage, ROOT } from './page-build';
+import { peakDb, wav } from './wav';
 
 // After node-worker: the sound's door carries the effect worker's script.
 const { MAX_RATE, SOUND_IDS, SOUNDS, renderSound } = await import('../page/sound/index');
@@ -33,38 +34,6 @@ if (o.instruments && o.id) refuse(TOOL, '--id und --instruments schließen einan
 const out = resolve(ROOT, o.out ?? 'build/sounds');
 const rate = o.rate ?? 44100;
 mkdirSync(out, { recursive: true });
-
-/** A 16-bit PCM WAV file of the channels. */
-function wav(channels: Float32Array[], sr: number): Buffer {
-  const n = channels[0]!.length;
-  const k = channels.length;
-  const buf = Buffer.alloc(44 + n * k * 2);
-  buf.write('RIFF', 0);
-  buf.writeUInt32LE(36 + n * k * 2, 4);
-  buf.write('WAVEfmt ', 8);
-  buf.writeUInt32LE(16, 16);
-  buf.writeUInt16LE(1, 20);
-  buf.writeUInt16LE(k, 22);
-  buf.writeUInt32LE(sr, 24);
-  buf.writeUInt32LE(sr * k * 2, 28);
-  buf.writeUInt16LE(k * 2, 32);
-  buf.writeUInt16LE(16, 34);
-  buf.write('data', 36);
-  buf.writeUInt32LE(n * k * 2, 40);
-  for (let i = 0; i < n; i++) {
-    for (let c = 0; c < k; c++) {
-      const v = Math.max(-1, Math.min(1, channels[c]![i]!));
-      buf.writeInt16LE(Math.round(v * 32767), 44 + (i * k + c) * 2);
-    }
-  }
-  return buf;
-}
-
-const peakDb = (channels: Float32Array[]): string => {
-  let p = 0;
-  for (const d of channels) for (const v of d) p = Math.max(p, Math.abs(v));
-  return p > 0 ? fmt(20 * Math.log10(p), 1) + ' dB' : '−∞';
-};
 
 if (!o.instruments) {
   for (const id of o.id ?? SOUND_IDS) {
