@@ -40,6 +40,11 @@ describe('checking a saved game before it is bound', () => {
     expect(bind(JSON.parse(text))).not.toBe(false);
   });
 
+  test('a game without a human seat (human −1) binds', () => {
+    expect(bind(changed((g) => (g.human = -1)))).not.toBe(false);
+    expect(G.human).toBe(-1);
+  });
+
   test.each<[string, (g: Rec) => void]>([
     ['no nations', (g) => delete g.nations],
     ['three nations', (g) => g.nations.pop()],
@@ -73,6 +78,7 @@ describe('checking a saved game before it is bound', () => {
     ['a map unit off the map', (g) => ((g.units[ship].x = 60), g.units[ship].x)],
     ['a colony at sea', (g) => (g.colonies[0].y = 0)],
     ['human 4', (g) => (g.human = 4)],
+    ['human −2', (g) => (g.human = -2)],
     ['null for a number', (g) => (g.nations[0].gold = null)],
     ['a string for a number', (g) => (g.colonies[0].ham = '5')],
     ['an infinite number', (g) => (g.nations[0].bells = Infinity)],

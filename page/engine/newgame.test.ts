@@ -102,6 +102,13 @@ describe('setup choices', () => {
     expect(newGame({ seed: 1, name }).name).toBe(title);
   });
 
+  test('human −1 leaves every seat to the computer players, a start slot then does nothing', () => {
+    const g = newGame({ seed: 6, human: -1, slot: 2 });
+    expect(g.human).toBe(-1);
+    expect(checkGame(g)).toBeNull();
+    expect(g.nations.map((n) => n.start)).toEqual(newGame({ seed: 6, human: -1 }).nations.map((n) => n.start));
+  });
+
   test('the land type is passed on, an unknown one is a continent', () => {
     expect(newGame({ seed: 4, type: 'fjord' }).map.type).toBe('fjord');
     expect(newGame({ seed: 4, type: 'moon' as never }).map.type).toBe('continent');
