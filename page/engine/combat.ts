@@ -1,7 +1,7 @@
 // How a fight is decided: two lists of named percentage modifiers, two strengths and
 // the attacker's chance, and who stands up to defend a tile — including the armed
 // townspeople of a colony and the warriors of a village, who are no units of their own.
-import { BI, FATHERS, FI, GI, TRIBES, UNITS, VILLAGE_NAME, type ProfId, type UnitKey } from '../rules/index';
+import { BI, FATHERS, FI, GI, TRIBES, UNITS, VILLAGE_NAME } from '../rules/index';
 import { idx } from '../world/index';
 import { sol } from './colony';
 import { pathBonus } from './congress';
@@ -10,7 +10,7 @@ import { has } from './queries';
 import { colAt, unitsAt, vilAt } from './state';
 import { terr } from './tiles';
 import { holdsUsed } from './units';
-import type { Colony, NationNo, Order, Unit, Village } from './types';
+import type { Colony, NationNo, Unit, Village } from './types';
 
 /** A modifier as the fight window lists it: German label and percent. */
 export type Modifier = [label: string, percent: number];
@@ -32,14 +32,7 @@ export interface CombatResult {
  * The colony's townspeople or the village's warriors taking up the fight. Never filed
  * in the unit table and without an id, so nothing can move, promote or remove them.
  */
-export interface VirtualDefender {
-  n: NationNo;
-  t: UnitKey;
-  x: number;
-  y: number;
-  mv: number;
-  prof: ProfId;
-  ord: Order | null;
+export interface VirtualDefender extends Pick<Unit, 'n' | 't' | 'x' | 'y' | 'mv' | 'prof' | 'ord'> {
   /** Set on a colony's townspeople, with whether they took up stored muskets. */
   militia?: 1;
   armed?: boolean;
