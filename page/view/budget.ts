@@ -7,6 +7,8 @@ import { ctx2d, makeCanvas } from './canvas';
 import { CHUNK_TILES, anyLevel, cachePut, chunkCache, chunkEpoch, chunkKey, chunkLevel, chunkSize, type ChunkImage } from './chunks';
 import { cam, pixelRatio, viewH, viewW } from './camera';
 import { renderChunkRows } from './chunk';
+import { treeReady, treeSprite } from './trees';
+import { terrain } from './terrain';
 import { overviewImage } from './terrain';
 
 export const RENDER_BUDGET_MS = 14;
@@ -41,12 +43,12 @@ const scaled = {
 };
 const SCALED_MAX = 48;
 // Resampling costs a few milliseconds a chunk; a pan brings in a column or row at a time.
-const SCALE_PER_FRAME = 4;
+const SCALE_PER_FRAME = 2;
 
-function resampled(key: string, src: ChunkImage, w: number, h: number, n: number, budget: { left: number }): HTMLCanvasElement | null {
+function resampled(key: string, src: ChunkImage, w: number, h: number, n: number, budget: { left: number; until: number }): HTMLCanvasElement | null {
   const hit = scaled.images.get(key);
   if (hit && hit.src === src) return hit.img;
-  if (budget.left <= 0) return null;
+  if (budget.left <= 0 || performance.now() > budget.until) return null;
   budget.left--;
   const c = makeCanvas(Math.ceil(w * n) + 1, Math.ceil(h * n) + 1);
   const g = ctx2d(c, false);
@@ -71,7 +73,31 @@ const building = {
 /** Milliseconds per tile row, by level, as measured (a guess until then). */
 const rowCost = new Map<number, number>();
 
+// The tree pictures a chunk will copy, painted first while time is left: at a new level
+// each costs a millisecond or more, and a band would not know it.
+function treesWarm(cx: number, cy: number, L: number, deadline: number): boolean {
+  const m = terrain?.map;
+  if (!m) return true;
+  const { w, h } = chunkSize(cx, cy);
+  const kinds = new Set<number>();
+  for (let y = Math.max(0, CHUNK_TILES * cy - 1); y <= Math.min(H - 1, CHUNK_TILES * cy + h); y++) {
+    for (let x = Math.max(0, CHUNK_TILES * cx - 1); x <= Math.min(W - 1, CHUNK_TILES * cx + w); x++) {
+      const i = y * W + x;
+      if (m.f[i] && !m.w[i] && m.t[i]! < 8) kinds.add(m.t[i]!);
+    }
+  }
+  for (const k of kinds) {
+    for (let v = 0; v < 8; v++) {
+      if (treeReady(k, v, L)) continue;
+      if (performance.now() >= deadline) return false;
+      treeSprite(k, v, L);
+    }
+  }
+  return true;
+}
+
 function buildChunk(cx: number, cy: number, L: number, key: string, deadline: number): ChunkImage | null {
+  if (!treesWarm(cx, cy, L, deadline)) return null;
   if (building.key !== key || building.epoch !== chunkEpoch.n) {
     const { w, h } = chunkSize(cx, cy);
     building.key = key;
@@ -149,10 +175,10 @@ export function drawTerrain(g: CanvasRenderingContext2D, ox: number, oy: number,
 function drawChunks(g: CanvasRenderingContext2D, ox: number, oy: number, n: number, L: number, resting: boolean): boolean {
   g.imageSmoothingEnabled = true;
   g.imageSmoothingQuality = 'high';
-  const budget = { left: SCALE_PER_FRAME };
   const [c0, c1] = chunkSpan(ox, n, g.canvas.width, W);
   const [r0, r1] = chunkSpan(oy, n, g.canvas.height, H);
   const deadline = performance.now() + RENDER_BUDGET_MS;
+  const budget = { left: SCALE_PER_FRAME, until: deadline };
   let complete = true;
   layer.keys.length = 0;
   layer.images.length = 0;

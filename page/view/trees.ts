@@ -181,6 +181,9 @@ export function drawPalm(g: Ctx, c: string): void {
 export const TREE_CACHE_MAX = 256;
 const cache = new Map<string, HTMLCanvasElement>();
 
+/** Whether the picture is painted already. */
+export const treeReady = (kindNo: number, variant: number, T: number): boolean => cache.has(`${kindNo},${variant},${T}`);
+
 /** How many tree pictures are kept (for tests and measurements). */
 export const treeCacheSize = (): number => cache.size;
 
