@@ -1,7 +1,7 @@
 // The founding fathers in congress: the price of the next father in bells, the choice of
 // who comes next, the election in the nation's turn, what a father does the moment he
 // joins, and what the fathers of one political path bring together.
-import { FATHERS, FI, PATHS, synVal, type FatherId } from '../rules/index';
+import { FATHERS, FI, PATHS, synVal, type FatherId, type PathId } from '../rules/index';
 import { drawEmigrant } from './crossing';
 import { atWarWithKing, europeanNation } from './nations';
 import { isHuman, nCols, nUnits, note, pathCount, pc } from './queries';
@@ -14,8 +14,8 @@ import type { NationNo } from './types';
 const QUELMONT_SIGHT = 4;
 
 /** Percent the nation gains from its fathers of the path: their number × the path's synergy at this pace. */
-export function pathBonus(n: NationNo, path: number): number {
-  const p = PATHS[path];
+export function pathBonus(n: NationNo, path: number | PathId): number {
+  const p = typeof path === 'number' ? PATHS[path] : PATHS.find((q) => q.id === path);
   return p ? pathCount(n, path) * synVal(p.id, pc()) : 0;
 }
 

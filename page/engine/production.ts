@@ -1,12 +1,13 @@
 // One turn of a colony's production, computed without changing anything: the centre
 // tile, the fields, the buildings in their fixed chain, food eaten and horses bred.
 // The colony screen shows it; the colony's turn applies it.
-import { BI, GI, GOODS, JI, JOBS, NG, synVal, type GoodId, type JobId } from '../rules/index';
+import { BI, GI, GOODS, JI, JOBS, NG, type GoodId, type JobId } from '../rules/index';
 import { DIRS, idx, inb } from '../world/index';
 import { solMod } from './colony';
 import { boycotted } from './market';
 import { europeanNation } from './nations';
-import { has, pathCount, pc } from './queries';
+import { pathBonus } from './congress';
+import { has } from './queries';
 import { centerYield, tileYield } from './tiles';
 import { indoorOut } from './workplaces';
 import type { Colonist, Colony, NationNo } from './types';
@@ -49,11 +50,6 @@ export function goodValue(n: NationNo, g: number): number {
   const nation = europeanNation(n);
   const price = nation?.price[g] ?? GOODS[g]?.e[0] ?? 0;
   return Math.max(0.4, price * (1 - (nation?.tax ?? 0) / 100));
-}
-
-/** A path's bonus for the nation in percent. */
-function pathBonus(n: NationNo, path: 'politics' | 'religion'): number {
-  return pathCount(n, path) * synVal(path, pc());
 }
 
 export function produce(c: Colony): Production {
