@@ -69,7 +69,7 @@ function guarding(c: Colony, n: NationNo): number {
 
 function moveHome(u: Unit, to: Colony): void {
   const count = homeCounts(u.n);
-  if (u.home !== undefined) count[u.home] = (count[u.home] ?? 1) - 1;
+  if (u.home !== undefined) count[u.home] = Math.max(0, (count[u.home] ?? 1) - 1);
   count[to.id] = (count[to.id] ?? 0) + 1;
   u.home = to.id;
 }
@@ -84,7 +84,7 @@ export function soldierTurn(u: Unit, L: number, stage: number): void {
   if (!home || home.n !== n) {
     home = neediest(u, cols, stage);
     if (!home) return;
-    u.home = home.id;
+    moveHome(u, home);
   }
   const threshold = byLevel(THRESHOLD, L);
   const full = (): boolean => u.mv >= FULL_MOVE;
@@ -135,7 +135,11 @@ export function soldierTurn(u: Unit, L: number, stage: number): void {
   }
 
   if (u.x !== home.x || u.y !== home.y) {
-    if (walkTo(u, home.x, home.y) === 'nopath') delete u.home;
+    if (walkTo(u, home.x, home.y) === 'nopath') {
+      const count = homeCounts(n);
+      count[home.id] = Math.max(0, (count[home.id] ?? 1) - 1);
+      delete u.home;
+    }
     return;
   }
   u.ord = 'fort';
