@@ -125,6 +125,9 @@ try {
     if (reveal) C.G.nations[C.G.human]!.seen.fill(1);
     R.gpuTrial.off = shaded;
     R.prepare();
+    // The map alone: the interface's windows and panels would cover it.
+    const map = document.getElementById('map');
+    for (const el of document.body.querySelectorAll<HTMLElement>('*')) el.style.visibility = el === map ? 'visible' : 'hidden';
     R.view.grid = grid;
     R.view.moves.clear();
     R.view.hidden.clear();
