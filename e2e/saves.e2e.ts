@@ -86,6 +86,8 @@ describe('the saved-game format', () => {
         U.hooks.save?.(2);
         localStorage.setItem('solvanei-4', '{}');
         localStorage.setItem('solvanei-m4', '{kaputt');
+        localStorage.setItem('solvanei-5', '{"map":');
+        localStorage.setItem('solvanei-m5', JSON.stringify({ n: 'England', y: '1492', d: 'heute' }));
         return U.hooks.saves?.().map((s) => (s ? `${s.n}, ${s.y}` : null));
       });
       expect(list).toEqual(['England, 1492', null, 'England, 1492', null, null, null]);

@@ -33,7 +33,10 @@ export function saves(): (SlotInfo | null)[] {
     let info: SlotInfo | null = null;
     try {
       const m: unknown = JSON.parse(readKey('m' + s) ?? 'null');
-      if (readKey(String(s)) !== null && m && typeof m === 'object') {
+      const text = readKey(String(s));
+      if (text !== null && m && typeof m === 'object') {
+        // A game text that is no JSON at all counts as an empty slot, not one to offer.
+        JSON.parse(text);
         const r = m as Record<string, unknown>;
         info = { slot: s, text: `${String(r.n ?? '')}, ${String(r.y ?? '')}`, n: String(r.n ?? ''), y: String(r.y ?? ''), d: String(r.d ?? '') };
       }
