@@ -207,6 +207,17 @@ describe('store limit, market and spoilage', () => {
     expect(texts()).toEqual(['Jamestown: Das Lager ist voll, Zucker verdirbt.']);
   });
 
+  test.each([
+    [GI.tools, 'Werkzeuge verderben'],
+    [GI.furs, 'Pelze verderben'],
+    [GI.ore, 'Erz verdirbt'],
+  ])('spoilage of good %i reads "%s"', (g, words) => {
+    c.p = [idle()];
+    c.s[g] = 180;
+    colonyTurn(c);
+    expect(texts()).toEqual([`Jamestown: Das Lager ist voll, ${words}.`]);
+  });
+
   test('spoilage is told only every fourth turn and only for more than 2 lost', () => {
     c.p = [idle()];
     c.s[sugar] = 180;
