@@ -289,6 +289,34 @@ describe('input', () => {
     }
   });
 
+  test('a touch drag of more than 14 pixels pans the map and orders nothing', async () => {
+    const page = await open('chromium', { noWebGL2: true, touchScreen: { width: 1280, height: 900 } });
+    try {
+      await page.evaluate(() => window.SV.U.hooks.newGame?.({ seed: 5, slot: 1 }));
+      await sleep(600);
+      const before = await page.evaluate(() => {
+        const { R } = window.SV;
+        const u = R.view.sel!;
+        return { id: u.id, x: u.x, y: u.y, cx: R.cam.x, at: { x: 400, y: 450 } };
+      });
+      const cdp = await page.pw!.context().newCDPSession(page.pw!);
+      const touch = (type: string, x: number): Promise<unknown> =>
+        cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y: before.at.y }] });
+      await touch('touchStart', before.at.x);
+      for (let k = 1; k <= 6; k++) await touch('touchMove', before.at.x + 10 * k);
+      await touch('touchEnd', before.at.x + 60);
+      await sleep(500);
+      const after = await page.evaluate((id) => {
+        const u = window.SV.C.G.units[String(id)]!;
+        return { x: u.x, y: u.y, ord: u.ord ?? null, cx: window.SV.R.cam.x, aim: document.body.classList.contains('aim') };
+      }, before.id);
+      expect({ x: after.x, y: after.y, ord: after.ord, aim: after.aim }).toEqual({ x: before.x, y: before.y, ord: null, aim: false });
+      expect(after.cx).toBeLessThan(before.cx - 0.3);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('the stored movement tempo is used from the start', async () => {
     const page = await game(5, "localStorage.setItem('solvanei-tempo', '180');");
     try {
