@@ -40,6 +40,13 @@ describe('checking a saved game before it is bound', () => {
     expect(bind(JSON.parse(text))).not.toBe(false);
   });
 
+  test.each<[string, (g: Rec) => void]>([
+    ['another format number', (g) => (g.v = 2)],
+    ['no format number', (g) => delete g.v],
+  ])('%s still binds: loading goes by the fields alone', (_, f) => {
+    expect(checkGame(changed(f))).toBeNull();
+  });
+
   test('a game without a human seat (human −1) binds', () => {
     expect(bind(changed((g) => (g.human = -1)))).not.toBe(false);
     expect(G.human).toBe(-1);

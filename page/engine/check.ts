@@ -19,7 +19,7 @@ const isFather = (v: unknown): boolean => isStr(v) && Object.hasOwn(FI, v);
 /** null when g can be bound, else what is wrong with it. */
 export function checkGame(g: unknown): string | null {
   if (!isRec(g)) return 'Das ist kein Spielstand.';
-  if (g.v !== 1) return 'Dieser Spielstand stammt aus einer unbekannten Fassung.';
+  // The format number is written for the record's sake; a reader goes by the fields alone.
   const fault =
     (allFinite(g) ? null : 'Zahlenwerte') ?? checkHead(g) ?? checkMap(g.map) ?? checkNations(g.nations) ?? checkPieces(g);
   return fault === null ? null : `Der Spielstand ist beschädigt: ${fault}.`;

@@ -70,7 +70,6 @@ describe('a record that cannot be bound', () => {
   const broken: [string, (g: Game) => unknown][] = [
     ['nothing', () => null],
     ['a list', () => []],
-    ['an unknown version', (g) => ({ ...g, v: 2 })],
     ['no map', (g) => ({ ...g, map: undefined })],
     ['a short tile list', (g) => ({ ...g, map: { ...g.map, w: g.map.w.slice(1) } })],
     ['three nations', (g) => ({ ...g, nations: g.nations.slice(1) })],
