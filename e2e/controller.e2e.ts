@@ -300,7 +300,7 @@ describe('input', () => {
         return { id: u.id, x: u.x, y: u.y, cx: R.cam.x, at: { x: 400, y: 450 } };
       });
       const cdp = await page.pw!.context().newCDPSession(page.pw!);
-      const touch = (type: string, x: number): Promise<unknown> =>
+      const touch = (type: 'touchStart' | 'touchMove' | 'touchEnd', x: number): Promise<unknown> =>
         cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y: before.at.y }] });
       await touch('touchStart', before.at.x);
       for (let k = 1; k <= 6; k++) await touch('touchMove', before.at.x + 10 * k);
