@@ -12,6 +12,11 @@ import { hooks, ui } from './state';
 /** The long game has an open end: its pace factor is 1. */
 const LONG_PACE = 1;
 
+/** "1 Punkt", "12 Punkte". */
+export function pointsText(points: number): string {
+  return `${formatWhole(points)} ${points === 1 ? 'Punkt' : 'Punkte'}`;
+}
+
 /** The nations by points, highest first, the earlier nation on a tie. */
 export function ranking(): { n: number; points: number }[] {
   return G.nations.map((nation) => ({ n: nation.i, points: score(nation.i) })).sort((a, b) => b.points - a.points || a.n - b.n);
@@ -20,7 +25,7 @@ export function ranking(): { n: number; points: number }[] {
 function table(): string {
   const rows = ranking().map((r, k) =>
     `<tr${r.n === G.human ? ' class="me"' : ''}><td>${k + 1}.</td><td>${esc(NATIONS[r.n]!.n)}</td>` +
-    `<td class="num">${formatWhole(r.points)} Punkte</td></tr>`,
+    `<td class="num">${pointsText(r.points)}</td></tr>`,
   );
   return `<table class="end-rank">${rows.join('')}</table>`;
 }
@@ -50,7 +55,7 @@ export function ending(): void {
     '<button data-act="karte">Karte ansehen</button>';
   const win = modal(
     `<h2>${won ? 'Unabhängig!' : 'Das Ende'}</h2>` +
-      `<p class="end-how">${esc(over.how)}<br>${esc(me)}, ${esc(year())}: <b>${formatWhole(score(G.human))} Punkte</b></p>` +
+      `<p class="end-how">${esc(over.how)}<br>${esc(me)}, ${esc(year())}: <b>${pointsText(score(G.human))}</b></p>` +
       table() +
       `<div class="opts row">${buttons}</div>`,
     { id: 'ende', cls: 'mid', closable: false },
