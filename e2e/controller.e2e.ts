@@ -317,6 +317,31 @@ describe('input', () => {
     }
   });
 
+  test('two fingers spread from 200 to 300 pixels apart zoom the map by 1.5', async () => {
+    const page = await open('chromium', { noWebGL2: true, touchScreen: { width: 1280, height: 900 } });
+    try {
+      await page.evaluate(() => window.SV.U.hooks.newGame?.({ seed: 5, slot: 1 }));
+      await sleep(300);
+      const z0 = await page.evaluate(() => {
+        window.SV.R.cam.z = 80;
+        return window.SV.R.cam.z;
+      });
+      const cdp = await page.pw!.context().newCDPSession(page.pw!);
+      const fingers = (type: 'touchStart' | 'touchMove' | 'touchEnd', half: number): Promise<unknown> =>
+        cdp.send('Input.dispatchTouchEvent', {
+          type,
+          touchPoints: type === 'touchEnd' ? [] : [{ x: 500 - half, y: 450, id: 1 }, { x: 500 + half, y: 450, id: 2 }],
+        });
+      await fingers('touchStart', 100);
+      for (let k = 1; k <= 5; k++) await fingers('touchMove', 100 + 10 * k);
+      const z1 = await page.evaluate(() => window.SV.R.cam.z);
+      await fingers('touchEnd', 150);
+      expect(z1 / z0).toBeCloseTo(1.5, 2);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('the stored movement tempo is used from the start', async () => {
     const page = await game(5, "localStorage.setItem('solvanei-tempo', '180');");
     try {
