@@ -102,6 +102,8 @@ export function frames(): { frame: Stats; fog: Stats; minimap: Stats; labels: nu
   const g = map.getContext('2d')!;
   const out: number[] = [];
   let time = performance.now();
+  // Every visible chunk drawn first: these frames measure the layers over the terrain.
+  for (let i = 0; i < 400 && R.missingChunks() > 0; i++) R.frame((time += 16.7));
   for (let i = 0; i < 300; i++) {
     time += 16.7;
     keepGliding(time);
