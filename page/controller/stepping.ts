@@ -75,9 +75,12 @@ function foreignStep(u: Unit, x: number, y: number): boolean {
   return true;
 }
 
-/** The news entries added since the list had `from` entries, of these kinds. */
-function newsSince(from: number, kinds: readonly string[]): NewsEntry[] {
-  return G.news.slice(from).filter((e) => kinds.includes(e.kind));
+/** Takes the news entries of these kinds added since the list had `from` entries out of
+ *  the news: the step shows them as one toast, so the refresh after it must not again. */
+function takeNews(from: number, kinds: readonly string[]): NewsEntry[] {
+  const taken = G.news.slice(from).filter((e) => kinds.includes(e.kind));
+  G.news = G.news.filter((e) => !taken.includes(e));
+  return taken;
 }
 
 function toastMeetings(entries: readonly NewsEntry[], sound: string): void {
@@ -141,7 +144,7 @@ export function stepUnit(u: Unit, x: number, y: number): void {
       const found = G.news.pop();
       showDiscovery(u, found?.text ?? String(r.e ?? ''));
     }
-    toastMeetings(newsSince(seen, ['meet']), 'begegnung');
+    toastMeetings(takeNews(seen, ['meet']), 'begegnung');
     if (r.kind === 'port') openColonyAfter(u);
     refresh();
     nextWhenSpent(u);
@@ -231,7 +234,7 @@ export function runGoto(u: Unit): void {
     if (ruin || port || !onMap(u)) break;
   }
   if (onMap(u)) animateMove(u, walked);
-  const notes = newsSince(seen, ['meet', 'event']);
+  const notes = takeNews(seen, ['meet', 'event']);
   toastMeetings(notes, ruin ? 'entdeckung' : 'begegnung');
   refresh();
   if (handOver) {

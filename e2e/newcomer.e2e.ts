@@ -1,0 +1,51 @@
+// Things a newcomer ran into while playing the whole page, each kept here as it was
+// met: a meeting told once, not twice.
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { closeBrowsers, open, type OpenPage } from './launch';
+
+let page: OpenPage;
+const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
+
+beforeAll(async () => {
+  page = await open('chromium', { noWebGL2: true });
+  await page.evaluate(() => window.SV.U.hooks.newGame?.({ seed: 5, slot: 1 }));
+});
+afterAll(async () => {
+  await page.close();
+  await closeBrowsers();
+});
+
+function toasts(): Promise<string[]> {
+  return page.evaluate(() => [...document.querySelectorAll('#toasts .toast')].map((t) => t.textContent ?? ''));
+}
+
+describe('what the newcomer sees on the map', () => {
+  test('meeting a tribe on a step shows one toast, not two', async () => {
+    // A scout three tiles from a village on open land, walking toward it with the arrow key.
+    const key = await page.evaluate(() => {
+      const { C, U } = window.SV;
+      const g = C.G;
+      const land = (x: number, y: number): boolean => C.inb(x, y) && !C.isSea(C.idx(x, y)) && !C.vilAt(C.idx(x, y));
+      for (const v of g.villages) {
+        for (const [dx, key] of [[3, 'ArrowLeft'], [-3, 'ArrowRight']] as const) {
+          const x = v.x + dx;
+          const step = x - Math.sign(dx);
+          if (!land(x, v.y) || !land(step, v.y) || C.unitsAt(x, v.y).length || C.unitsAt(step, v.y).length) continue;
+          g.nations[g.human]!.tribe[v.tribe]!.met = 0;
+          const u = C.addUnit(g.human, 'scout', x, v.y, { prof: 'scout' });
+          U.hooks.select?.(u);
+          return key;
+        }
+      }
+      return null;
+    });
+    expect(key).not.toBeNull();
+    await page.evaluate(() => document.querySelectorAll('#toasts .toast').forEach((t) => t.remove()));
+    await page.pw!.keyboard.press(key!);
+    await sleep(500);
+    const met = (await toasts()).filter((t) => t.includes('begegnet'));
+    expect(met).toHaveLength(1);
+    expect(met[0]).toMatch(/^Wir sind den .+ begegnet\./);
+    expect(page.errors).toEqual([]);
+  });
+});
