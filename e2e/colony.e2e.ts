@@ -79,6 +79,20 @@ describe('side panel and colony screen', () => {
       });
       expect(loaded).toEqual({ hold: [{ g: 19, q: 100 }], store: 50 });
 
+      // A stock of 0.6 reads as nothing in the button and its tooltip alike, and loads
+      // nothing without calling the hold full.
+      await p.evaluate(() => {
+        const c = window.SV.U.ui.colony!;
+        c.s[19] = 0.6;
+        window.SV.U.colony(c);
+      });
+      const tools = pw.locator('.colony [data-good="19"]');
+      expect(await tools.locator('b').textContent()).toBe('0');
+      expect(await tools.getAttribute('data-tip')).toContain('Lager 0 von');
+      await tools.click();
+      expect(await p.evaluate(() => [window.SV.U.ui.ship!.hold, window.SV.U.ui.colony!.s[19]])).toEqual([[{ g: 19, q: 100 }], 0.6]);
+      expect(await pw.locator('#toasts .toast', { hasText: 'Der Laderaum ist voll.' }).count()).toBe(0);
+
       // Renaming: markup and quotes fall away, and "m" typed in the field mutes nothing.
       const muted = await p.evaluate(() => window.SV.S.vol.stumm);
       await pw.click('#rename');

@@ -201,7 +201,7 @@ export function store(c: Colony, prod: Production): string {
     const trend = net > 0.05 ? ' up' : net < -0.05 ? ' down' : '';
     const full = g !== FOOD && stock >= FULL_SHARE * cap ? ' full' : '';
     const tip =
-      `<b>${esc(good.n)}</b><br>Lager ${formatWhole(stock)} von ${g === FOOD ? '∞' : formatWhole(cap)}` +
+      `<b>${esc(good.n)}</b><br>Lager ${formatWhole(Math.floor(stock))} von ${g === FOOD ? '∞' : formatWhole(cap)}` +
       `<br>Je Runde ${signed}<br>Preis in Europa ${formatWhole(nation?.price[g] ?? 0)}` +
       (boycotted(c.n, g) ? '<br>Vom König verboten' : '');
     return (
