@@ -169,6 +169,41 @@ describe('side panel and colony screen', () => {
     }
   });
 
+  test('a treasure at the gate is offered a berth only on a ship with six free slots, and boards it', async () => {
+    const p = await page();
+    try {
+      const id = await colonyScene(p, { people: 2 });
+      const pw = p.pw!;
+      const ids = await p.evaluate((id) => {
+        const { C, U } = window.SV;
+        const c = C.G.colonies.find((k) => k.id === id)!;
+        const t = C.addUnit(C.G.human, 'treasure', c.x, c.y, { val: 3000 });
+        const caravel = C.addUnit(C.G.human, 'caravel', c.x, c.y);
+        const galleon = C.addUnit(C.G.human, 'galleon', c.x, c.y);
+        U.ui.ship = null;
+        U.colony(c);
+        return { t: t.id, caravel: caravel.id, galleon: galleon.id };
+      }, id);
+      const offers = async (carrier: number): Promise<string[]> => {
+        await pw.locator(`.colony [data-carrier="${carrier}"] > b`).click();
+        await pw.locator(`.colony [data-gate="${ids.t}"]`).click();
+        await sleep(100);
+        return pw.locator('#veil .opts button').allTextContents();
+      };
+      expect(await offers(ids.caravel)).toEqual(['Auf der Karte auswählen']);
+      await pw.click('#veil .win > .x');
+      await sleep(100);
+      expect(await offers(ids.galleon)).toEqual(['An Bord: Galeone', 'Auf der Karte auswählen']);
+      await pw.locator('#veil .opts button', { hasText: 'An Bord: Galeone' }).click();
+      await sleep(100);
+      expect(await p.evaluate((t) => window.SV.C.G.units[t]!.in, ids.t)).toBe(ids.galleon);
+      expect(await p.evaluate(() => window.SV.U.ui.open)).toBe('colony');
+      expect(p.errors).toEqual([]);
+    } finally {
+      await p.close();
+    }
+  });
+
   test('a colony name with markup shows as text in the header, the build list, the questions, the toast and the panel', async () => {
     const p = await page();
     try {

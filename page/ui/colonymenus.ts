@@ -23,6 +23,7 @@ const TEACHER = JOBS.findIndex((j) => j.id === 'teacher');
 const FOOD = 0;
 const KEEP_LOT = 100;
 const KEEP_SHIPS_OFF = 90;
+const TREASURE_SLOTS = 6;
 
 /** Opens an ask window of the colony screen that goes back to the colony when it closes. */
 function colonyAsk(c: Colony, title: string, text: string, choices: Choice[], list = false): void {
@@ -159,7 +160,8 @@ export function gateMenu(c: Colony, u: Unit): void {
   if (T.person && canUnlearn(u.prof)) choices.push(unlearnChoice(c, u.prof, () => { u.prof = 'free'; }));
   if (T.mil) choices.push({ t: 'Verschanzen', f: () => { u.ord = 'fort'; colony(c); } });
   const ship = ui.ship;
-  if (ship && holdFree(ship) > 0) {
+  // A treasure train fills six slots; anyone else one.
+  if (ship && holdFree(ship) >= (u.t === 'treasure' ? TREASURE_SLOTS : 1)) {
     choices.push({ t: `An Bord: ${esc(UNITS[ship.t].n)}`, f: () => { board(u, ship); colony(c); } });
   }
   choices.push({ t: 'Auf der Karte auswählen', f: () => hooks.select?.(u) });
