@@ -156,6 +156,37 @@ describe('turn flow', () => {
     }
   });
 
+  test('a turn ended while a glide still owes a window leaves the automatic end working', async () => {
+    const page = await open('chromium', { noWebGL2: true });
+    try {
+      const id = await colonyScene(page, { people: 1, unit: 'caravel' });
+      expect(id).toBeGreaterThanOrEqual(0);
+      const key = await page.evaluate((cid) => {
+        const { C, R } = window.SV;
+        const c = C.colonyById(cid)!;
+        const u = R.view.sel!;
+        const names: Record<string, string> = { '-1,-1': 'Numpad7', '0,-1': 'Numpad8', '1,-1': 'Numpad9', '-1,0': 'Numpad4', '1,0': 'Numpad6', '-1,1': 'Numpad1', '0,1': 'Numpad2', '1,1': 'Numpad3' };
+        return names[`${c.x - u.x},${c.y - u.y}`]!;
+      }, id);
+      // Into port, whose colony screen waits for the glide; the turn is ended before it does.
+      await page.pw!.keyboard.press(key);
+      await page.pw!.keyboard.press('Enter');
+      await sleep(1500);
+      const turn = await page.evaluate(() => {
+        const { C, U } = window.SV;
+        const g = C.G;
+        for (const u of Object.values(g.units)) if (u.n === g.human) u.ord = 'sentry';
+        g.nations[g.human]!.pending = 'tessaro';
+        if (U.ui.open) U.close();
+        return g.turn;
+      });
+      expect(turn).toBe(1);
+      await page.pw!.waitForFunction((t) => window.SV.C.G.turn > t, turn, { timeout: 3000 });
+    } finally {
+      await page.close();
+    }
+  });
+
   test.each([
     ['about 0.9 s into a turn with nothing movable', '1', true],
     ['never when switched off', '0', false],

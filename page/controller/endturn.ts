@@ -32,6 +32,9 @@ export function endTurn(): void {
   view.cur = null;
   ui.tile = '';
   flow.endTurnRunning = true;
+  // A window promised after a unit's glide is forgotten with the turn; it must not hold
+  // back the automatic end of the turns to come.
+  flow.pending = 0;
   endButton(true);
   deselect();
   setTimeout(runEndOfTurn, 10);

@@ -16,6 +16,7 @@ export function showGame(g: Game): void {
   dropWindow();
   flow.era++;
   flow.seenTurn = -1;
+  flow.pending = 0;
   prepare();
   view.moves.clear();
   view.hidden.clear();
