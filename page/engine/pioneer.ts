@@ -77,6 +77,11 @@ export function workGain(i: number, order: Order): [number, number][] {
   return out;
 }
 
+/** The most lumber that clearing a forest brings the colony beside: more for an expert. */
+export function clearLumber(u: Unit): number {
+  return u.prof === 'pioneer' ? EXPERT_CLEAR_LUMBER : CLEAR_LUMBER;
+}
+
 /** The first colony of the unit's nation next to it or under it. */
 export function workTown(u: Unit): Colony | null {
   return nCols(u.n).find((c) => dist(c, u) <= 1) ?? null;
@@ -133,8 +138,7 @@ function deliverLumber(u: Unit, done: { lum?: number; col?: string }): void {
     if (dist(c, u) <= 1 && (!to || (c.s[LUMBER] ?? 0) < (to.s[LUMBER] ?? 0))) to = c;
   }
   if (!to) return;
-  const most = u.prof === 'pioneer' ? EXPERT_CLEAR_LUMBER : CLEAR_LUMBER;
-  const got = Math.max(0, Math.min(storeCap(to) - (to.s[LUMBER] ?? 0), most));
+  const got = Math.max(0, Math.min(storeCap(to) - (to.s[LUMBER] ?? 0), clearLumber(u)));
   to.s[LUMBER] = (to.s[LUMBER] ?? 0) + got;
   done.lum = Math.round(got);
   done.col = to.name;

@@ -92,6 +92,11 @@ describe('the action list', () => {
     expect(find(unit('pioneer', 2, 1, { tools: 20 }), 'Wald roden')!.sub).toBe('7 Runden, 20 Werkzeuge\n40 Holz für <b>Neu&Stadt</b>, danach pflügbar');
   });
 
+  test('an expert pioneer promises the 60 lumber that his clearing brings', () => {
+    addColony(0, 1, 2, 'Neustadt');
+    expect(find(unit('pioneer', 2, 1, { tools: 20, prof: 'pioneer' }), 'Wald roden')!.sub).toMatch(/\n60 Holz für Neustadt, danach pflügbar$/);
+  });
+
   test.each([
     ['caravel', true, true],
     ['merchantman', true, true],

@@ -4,7 +4,7 @@
 import { GOODS, UNITS } from '../rules/index';
 import {
   G, atWarWithKing, canFound, cashTreasure, colAt, formatWhole, has, idx, maxMoves, nCols, workGain, workLeft,
-  workTown, type Order, type Unit,
+  clearLumber, workTown, type Order, type Unit,
 } from '../engine/index';
 import { sfx } from '../sound/index';
 import { formatTenth } from './format';
@@ -76,7 +76,7 @@ function plowLine(u: Unit): string {
   const head = `${turns(workLeft(u, 'plow'))}, ${TASK_TOOLS} Werkzeuge`;
   if (G.map.f[i]) {
     const town = workTown(u);
-    return `${head}\n${town ? `40 Holz für ${town.name}, danach pflügbar` : 'Danach pflügbar'}`;
+    return `${head}\n${town ? `${clearLumber(u)} Holz für ${town.name}, danach pflügbar` : 'Danach pflügbar'}`;
   }
   const more = gains(i, 'plow');
   return more ? `${head}\nFeld bringt ${more}` : head;
