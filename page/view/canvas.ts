@@ -24,13 +24,25 @@ export function pixelCanvas(data: Uint8ClampedArray, w: number, h: number): { ca
 export interface Kept {
   canvas: HTMLCanvasElement | null;
   key: string;
+  /** The key of the frame before, drawn straight onto the map. */
+  last?: string;
 }
 
-/** Copies the kept picture onto g, painting it anew (transparent first) when the key or size changed. */
+/** Copies the kept picture onto g, painting it anew (transparent first) when the key or
+ *  size changed. While the key changes from frame to frame (a moving camera), the picture
+ *  is painted straight onto g: painting it aside and copying it would cost twice. */
 export function drawKept(g: CanvasRenderingContext2D, kept: Kept, key: string, paint: (k: CanvasRenderingContext2D) => void): void {
   const w = g.canvas.width;
   const h = g.canvas.height;
   const full = `${key}|${w}x${h}`;
+  if (kept.key !== full && kept.last !== full) {
+    kept.last = full;
+    g.save();
+    paint(g);
+    g.restore();
+    return;
+  }
+  kept.last = full;
   if (!kept.canvas || kept.key !== full) {
     kept.canvas ??= makeCanvas(w, h);
     const c = kept.canvas;
