@@ -246,4 +246,57 @@ describe('sound settings', () => {
       await page.close();
     }
   });
+
+  test.each<[string, boolean, boolean, [boolean, number]]>([
+    ['switching a silent channel on lifts the muting', false, true, [false, 0]],
+    ['switching a channel off leaves the muting', true, false, [true, 1]],
+  ])('%s', async (_what, onBefore, check, after) => {
+    const page = await open('chromium', { noWebGL2: true });
+    try {
+      const r = await page.evaluate(
+        ({ onBefore, check }) => {
+          const { S, U } = window.SV;
+          S.toggle('effekte', onBefore);
+          S.setVol('stumm', 1);
+          U.windows.sound?.();
+          const box = document.querySelector<HTMLInputElement>('[data-ch="effekte"]')!;
+          box.checked = check;
+          box.dispatchEvent(new Event('change', { bubbles: true }));
+          // The window is drawn anew: its rows and its mute box follow.
+          const row = document.querySelector<HTMLInputElement>('[data-ch="effekte"]')!.closest('.snd-row')!;
+          return [!!S.vol.aus.effekte, S.vol.stumm, row.classList.contains('off'), document.querySelector<HTMLInputElement>('[data-mute]')!.checked];
+        },
+        { onBefore, check },
+      );
+      expect(r).toEqual([...after, after[0], after[1] === 1]);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('"Alles stumm" mutes and unmutes, a chosen piece is kept, "Fertig" closes', async () => {
+    const page = await open('chromium', { noWebGL2: true });
+    try {
+      const r = await page.evaluate(() => {
+        const { S, U } = window.SV;
+        S.setVol('stumm', 0);
+        U.windows.sound?.();
+        const mute = document.querySelector<HTMLInputElement>('[data-mute]')!;
+        mute.checked = true;
+        mute.dispatchEvent(new Event('change', { bubbles: true }));
+        const muted = S.vol.stumm;
+        mute.checked = false;
+        mute.dispatchEvent(new Event('change', { bubbles: true }));
+        const list = document.querySelector<HTMLSelectElement>('[data-piece]')!;
+        const offered = [...list.options].map((o) => o.value);
+        list.value = 'krieg';
+        list.dispatchEvent(new Event('change', { bubbles: true }));
+        [...document.querySelectorAll<HTMLButtonElement>('#veil button')].find((b) => b.textContent === 'Fertig')!.click();
+        return { muted, now: S.vol.stumm, offered: [offered[0], offered.length], piece: S.vol.stueck, open: U.ui.open };
+      });
+      expect(r).toEqual({ muted: 1, now: 0, offered: ['auto', 18], piece: 'krieg', open: null });
+    } finally {
+      await page.close();
+    }
+  });
 });
