@@ -69,11 +69,16 @@ const runden = (n: number): string => `noch ${n} ${n === 1 ? 'Runde' : 'Runden'}
 
 /**
  * How far the first entry of the queue is, with the hammers the colony makes a turn:
- * ready next turn, the tools still missing, the turns left, or why nothing is made.
+ * what it waits for, ready next turn, the tools still missing, the turns left, or why
+ * nothing is made.
  */
 export function buildStatus(c: Colony, hammersPerTurn: number): string {
   const item = c.q[0];
   if (item === undefined) return 'Die Bauliste ist leer.';
+  // The turn holds back an item the colony is too small for or lacks something for,
+  // however far its hammers are.
+  const why = canBuild(c, item);
+  if (why !== null && (why.startsWith('ab ') || why.startsWith('braucht'))) return `Wartet: ${why}`;
   const cost = buildCost(c, item);
   const tools = c.s[GI.tools] ?? 0;
   if (c.ham >= cost.h) {

@@ -289,7 +289,10 @@ describe('the build list and the queue', () => {
     ['no hammers made', ['press'], 0, 20, 0, 'Es arbeitet kein Zimmermann, oder Holz fehlt.'],
     ['one turn left', ['press'], 49, 20, 3, 'noch 1 Runde'],
     ['several turns left', ['press'], 10, 20, 3, 'noch 14 Runden'],
+    ['a building the colony is too small for, however far', ['school'], 64, 0, 3, 'Wartet: ab 4 Einwohnern'],
+    ['a ship without a shipyard', ['frigate'], 512, 200, 3, 'Wartet: braucht Werft'],
   ] as const)('%s: %s', (_, q, ham, tools, perTurn, text) => {
+    person('free', 2, JI.farmer);
     c.q = [...q];
     c.ham = ham;
     c.s[GI.tools] = tools;
@@ -297,6 +300,7 @@ describe('the build list and the queue', () => {
   });
 
   test('paying for the first entry makes it ready for the next turn', () => {
+    person('free', 2, JI.farmer);
     c.q = ['press'];
     G.nations[0]!.gold = 5000;
     expect(rush(c)).toBe(true);
