@@ -1,7 +1,7 @@
 // One turn of a colony: production applied to the store, bells and crosses to the
 // nation, rebels, starvation and growth, construction, teaching, the market's sales,
 // spoilage, and the news of it.
-import { GI, GOODS, NG, PROF, SKILL_LEVEL, type ProfId } from '../rules/index';
+import { GI, GOODS, NG, PROF, SKILL_LEVEL, goodVerb, type ProfId } from '../rules/index';
 import { libCap, sol, storeCap } from './colony';
 import { advanceConstruction } from './construction';
 import { reassign } from './governor';
@@ -14,10 +14,6 @@ import type { Colonist, Colony } from './types';
 
 const FOOD = GI.food;
 const MOST_COLONISTS = 32;
-// Goods whose names are plurals: "Werkzeuge verderben", but "Zucker verdirbt".
-const PLURAL_GOODS: readonly number[] = (
-  ['furs', 'horses', 'cigars', 'cloth', 'coats', 'robes', 'trade', 'tools', 'muskets'] as const
-).map((g) => GI[g]);
 // A store the market leaves alone by default: what the colony needs for itself.
 const KEPT: readonly number[] = (['lumber', 'ore', 'tools', 'muskets', 'horses', 'trade'] as const).map((g) => GI[g]);
 // Who learns first: the least skilled.
@@ -125,7 +121,7 @@ function sellAndSpoil(c: Colony): void {
       const lost = c.s[g]! - limit;
       c.s[g] = limit;
       if (lost > 2 && G.turn % 4 === 0) {
-        note(n, 'warn', `${c.name}: Das Lager ist voll, ${GOODS[g]!.n} ${PLURAL_GOODS.includes(g) ? 'verderben' : 'verdirbt'}.`, c.x, c.y);
+        note(n, 'warn', `${c.name}: Das Lager ist voll, ${GOODS[g]!.n} ${goodVerb(g, 'verdirbt', 'verderben')}.`, c.x, c.y);
       }
     }
   }

@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { GI, GOODS, NG, PRICE_SLOWDOWN } from './goods';
+import { GI, GOODS, NG, PRICE_SLOWDOWN, goodVerb } from './goods';
 import { JI, JOBS } from './professions';
 import { FISHING, RES } from './terrain';
 
@@ -50,5 +50,23 @@ describe('market and yield constants', () => {
 
   test('fishing is the position after the ten land yields, for the fisher and the fishing ground', () => {
     expect([FISHING, RES.fish.g, JOBS[JI.fish]!.raw]).toEqual([10, 10, 10]);
+  });
+});
+
+describe('the verb that goes with a good', () => {
+  test.each([
+    ['tools', 'verderben'],
+    ['furs', 'verderben'],
+    ['muskets', 'verderben'],
+    ['sugar', 'verdirbt'],
+    ['ore', 'verdirbt'],
+    ['food', 'verdirbt'],
+  ] as const)('%s %s', (id, verb) => {
+    expect(goodVerb(GI[id], 'verdirbt', 'verderben')).toBe(verb);
+  });
+
+  test('the goods taking the plural verb are those named in the plural', () => {
+    const plural = GOODS.filter((_g, i) => goodVerb(i, 's', 'p') === 'p').map((g) => g.n);
+    expect(plural).toEqual(['Pelze', 'Pferde', 'Zigarren', 'Stoffe', 'Mäntel', 'Gewänder', 'Handelswaren', 'Werkzeuge', 'Musketen']);
   });
 });

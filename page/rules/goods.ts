@@ -55,6 +55,16 @@ export const GI: Readonly<Record<GoodId, number>> = deepFreeze(
   Object.fromEntries(GOODS.map((g, i) => [g.id, i])) as Record<GoodId, number>,
 );
 
+// Goods whose names are plurals, so that a sentence about them takes the plural verb:
+// "Werkzeuge verderben", but "Zucker verdirbt".
+const PLURAL_GOODS: readonly GoodId[] = deepFreeze(['furs', 'horses', 'cigars', 'cloth', 'coats', 'robes', 'trade', 'tools', 'muskets']);
+
+/** The verb for good index g: the singular form, or the plural when the good's name is a plural. */
+export function goodVerb(g: number, singular: string, plural: string): string {
+  const id = GOODS[g]?.id;
+  return id && PLURAL_GOODS.includes(id) ? plural : singular;
+}
+
 export const NON_GOODS: readonly NonGood[] = deepFreeze(['hammers', 'bells', 'crosses', 'teach']);
 
 // Factor on the selling step: selling pushes a price down more slowly than buying raises it.

@@ -1,7 +1,7 @@
 // The turn's report without its window: which news it shows and in what order, the icon of
 // each kind of news, and the answers to its questions — tax, peace, the next emigrant —
 // with the defaults that finishing the report gives every question left open.
-import { GOODS, PROF } from '../rules/index';
+import { GOODS, PROF, goodVerb } from '../rules/index';
 import { G, immigrate, makePeace, taxAnswer, type NewsEntry, type TaxDemand } from '../engine/index';
 import { sfx, sting } from '../sound/index';
 
@@ -74,7 +74,7 @@ export function answerTax(e: NewsEntry, accept: boolean): string | null {
   }
   sfx('raub');
   sting('teeparty');
-  return answered(e, `${GOODS[d.g]!.n} liegt im Hafenbecken. Der Handel damit ist verboten.`);
+  return answered(e, `${GOODS[d.g]!.n} ${goodVerb(d.g, 'liegt', 'liegen')} im Hafenbecken. Der Handel damit ist verboten.`);
 }
 
 /** Accepts or turns down another nation's offer of peace. */

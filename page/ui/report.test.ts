@@ -48,10 +48,15 @@ describe('answers', () => {
 
   test('refusing the tax throws the good into the sea and forbids its trade', () => {
     const e = entry('king', 'x', { ask: 'tax', d: { up: 3, g: GI.furs } });
-    expect(answerTax(e, false)).toBe('Pelze liegt im Hafenbecken. Der Handel damit ist verboten.');
+    expect(answerTax(e, false)).toBe('Pelze liegen im Hafenbecken. Der Handel damit ist verboten.');
     expect(G.nations[0]!.boycott[GI.furs]).toBeDefined();
     expect(answerTax(e, true)).toBeNull();
     expect(G.nations[0]!.tax).toBe(0);
+  });
+
+  test('a refused tax on a good named in the singular takes the singular verb', () => {
+    const e = entry('king', 'x', { ask: 'tax', d: { up: 3, g: GI.sugar } });
+    expect(answerTax(e, false)).toBe('Zucker liegt im Hafenbecken. Der Handel damit ist verboten.');
   });
 
   test('an emigrant button clicked twice brings one emigrant', () => {
