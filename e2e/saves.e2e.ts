@@ -129,6 +129,51 @@ describe('the saved-game format', () => {
     }
   });
 
+  test('the saves window: six rows, saving only into the player\'s slots while a game runs, loading only what is there', async () => {
+    const rows = (page: OpenPage): Promise<string[]> =>
+      page.evaluate(() =>
+        [...document.querySelectorAll('#veil .sv-row')].map((r) => {
+          const btns = [...r.querySelectorAll('button')].map((b) => `${b.textContent}${b.disabled ? '-' : ''}`);
+          return [r.querySelector('b')!.textContent, r.querySelector('.sv-info')!.textContent!.replace(/\d\d\.\d\d\.\d\d, \d\d:\d\d/, 'D'), ...btns].join('|');
+        }),
+      );
+    const fresh = await open('chromium', { noWebGL2: true });
+    try {
+      await fresh.evaluate(() => {
+        localStorage.setItem('solvanei-2', '{}');
+        localStorage.setItem('solvanei-m2', JSON.stringify({ n: 'Spanien', y: '1600 Herbst', d: '01.01.27, 10:00' }));
+        document.querySelector<HTMLButtonElement>('[data-act="saves"]')!.click();
+      });
+      // Without a game nothing can be saved.
+      expect(await rows(fresh)).toEqual([
+        'Automatisch|leer|Laden-', 'Platz 1|leer|Laden-', 'Platz 2|Spanien, 1600 Herbst, D|Laden', 'Platz 3|leer|Laden-',
+        'Platz 4|leer|Laden-', 'Platz 5|leer|Laden-',
+      ]);
+    } finally {
+      await fresh.close();
+    }
+    const page = await game();
+    try {
+      await page.evaluate(() => {
+        document.getElementById('toasts')!.innerHTML = '';
+        window.SV.U.windows.menu?.();
+        [...document.querySelectorAll<HTMLButtonElement>('#veil button')].find((b) => b.textContent?.startsWith('Speichern'))!.click();
+      });
+      expect(await rows(page)).toEqual([
+        'Automatisch|England, 1492, D|Laden', 'Platz 1|leer|Speichern|Laden-', 'Platz 2|leer|Speichern|Laden-',
+        'Platz 3|leer|Speichern|Laden-', 'Platz 4|leer|Speichern|Laden-', 'Platz 5|leer|Speichern|Laden-',
+      ]);
+      const told = await page.evaluate(() => {
+        document.querySelector<HTMLButtonElement>('[data-save="4"]')!.click();
+        return [...document.querySelectorAll('#toasts .toast.good')].map((t) => t.textContent);
+      });
+      expect(told).toEqual(['Gespeichert']);
+      expect((await rows(page))[4]).toBe('Platz 4|England, 1492, D|Speichern|Laden');
+    } finally {
+      await page.close();
+    }
+  });
+
   test('the export is a JSON download named by nation and date', async () => {
     const page = await game(BLOBS);
     try {
