@@ -255,4 +255,56 @@ describe('map tips', () => {
     expect(r.building).toMatch(/^Eigenstadt \(England\) \| 2 Einwohner, Palisade \| Baut: \S+ \| Klick öffnet die Kolonie$/);
     expect(r.held).toBe('Eigenstadt (besetzt vom König) | 2 Einwohner, Palisade');
   });
+
+  test('the ground told in full, a pioneer at work, and the tile note of the side panel', async () => {
+    const r = await page.evaluate(() => {
+      const { C, U } = window.SV;
+      const g = C.G;
+      const m = g.map;
+      const text = (html: string): string => {
+        const d = document.createElement('div');
+        d.innerHTML = html.replace(/<br>|<hr>/g, ' | ').replace(/<\/h3>|<\/p>/g, ' | ');
+        return d.textContent!.replace(/ \| $/, '');
+      };
+      const free = (i: number): boolean => !m.w[i] && !C.vilAt(i) && !C.colAt(i) && C.unitsAt(i % C.W, (i - (i % C.W)) / C.W).length === 0;
+      const at = (i: number): [number, number] => [i % C.W, (i - (i % C.W)) / C.W];
+      const plains = m.w.findIndex((_, i) => free(i) && m.t[i] === 2 && !m.k[i] && !m.f[i]);
+      const hill = m.w.findIndex((_, i) => free(i) && m.k[i] === 1 && !m.f[i] && !m.res[i] && !m.riv[i]);
+      const forest = m.w.findIndex((_, i) => free(i) && !m.k[i] && m.f[i] && m.t[i] !== 8);
+      const was = { riv: m.riv[plains], plow: m.plow[plains], road: m.road[plains], res: m.res[plains], ruin: m.ruin[plains] };
+      for (const i of [plains, hill, forest]) g.nations[g.human]!.seen[i] = 1;
+      m.riv[plains] = 2;
+      m.plow[plains] = 1;
+      m.road[plains] = 1;
+      m.res[plains] = 'wheat';
+      m.ruin[plains] = 1;
+      const [px, py] = at(plains);
+      const ground = text(U.mapTip(px, py));
+      const note = text(U.tileInfo(px, py));
+      m.plow[plains] = 0;
+      const roadOnly = text(U.mapTip(px, py));
+      m.riv[plains] = was.riv!;
+      m.plow[plains] = was.plow!;
+      m.road[plains] = was.road!;
+      m.res[plains] = was.res!;
+      if (was.ruin === undefined) delete m.ruin[plains];
+      const [hx, hy] = at(hill);
+      const hills = text(U.mapTip(hx, hy));
+      const [fx, fy] = at(forest);
+      const pioneer = C.addUnit(g.human, 'pioneer', fx, fy, { ord: 'plow' } as never);
+      const clearing = text(U.mapTip(fx, fy));
+      const left = C.workLeft(pioneer);
+      pioneer.ord = 'road';
+      const road = text(U.mapTip(fx, fy));
+      C.removeUnit(pioneer);
+      return { ground, note, roadOnly, hills, clearing, road, left };
+    });
+    expect(r.ground).toMatch(/^Ebene, Weizen, Fluss \| Gepflügt, Straße \| Hier gibt es etwas zu entdecken \| \d+ Nahrung(, \d+ \S+)*$/);
+    expect(r.note).toMatch(/^Ebene \| Weizen\. Fluss\. Straße\. Gepflügt\. \| [\d ]+$/);
+    expect(r.roadOnly).toMatch(/^Ebene, Weizen, Fluss \| Straße \| Hier gibt es etwas zu entdecken \| /);
+    expect(r.hills).toMatch(/^Hügel \| .+ \| Verteidigung \+100 % \| Kostet 2 Züge$/);
+    const turns = `Noch ${r.left} ${r.left === 1 ? 'Runde' : 'Runden'}`;
+    expect(r.clearing).toMatch(new RegExp(`^Rodet den Wald \\| ${turns} \\| Unsere Truppe \\| Pioniere \\| `));
+    expect(r.road).toMatch(new RegExp(`^Baut eine Straße \\| Noch \\d+ Runden? \\| Unsere Truppe \\| Pioniere \\| .+ \\| Verteidigung \\+\\d+ %`));
+  });
 });
