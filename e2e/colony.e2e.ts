@@ -191,6 +191,8 @@ describe('side panel and colony screen', () => {
         return pw.locator('#veil .opts button').allTextContents();
       };
       expect(await offers(ids.caravel)).toEqual(['Auf der Karte auswählen']);
+      // The menu belongs to the colony screen: the colony's music plays on under it.
+      expect(await p.evaluate(() => window.SV.S.dir.scene)).toBe('colony');
       await pw.click('#veil .win > .x');
       await sleep(100);
       expect(await offers(ids.galleon)).toEqual(['An Bord: Galeone', 'Auf der Karte auswählen']);
@@ -223,6 +225,7 @@ describe('side panel and colony screen', () => {
       expect(await text(p, '#cname')).toBe(`${EVIL} & "Q"`);
       await pw.click('#add');
       expect(await text(p, '#veil h2')).toBe(`Was soll ${EVIL} & "Q" bauen?`);
+      expect(await p.evaluate(() => window.SV.S.dir.scene)).toBe('colony');
       await pw.click('#veil .win > .x');
       await pw.click('#abandon');
       expect(await text(p, '#veil h2')).toBe(`${EVIL} & "Q" aufgeben?`);

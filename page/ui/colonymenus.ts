@@ -28,7 +28,8 @@ const TREASURE_SLOTS = 6;
 /** Opens an ask window of the colony screen that goes back to the colony when it closes. */
 function colonyAsk(c: Colony, title: string, text: string, choices: Choice[], list = false): void {
   ui.after = () => colony(c);
-  ask(title, text, choices, list ? { cls: 'list clist' } : {});
+  // Still the colony: its music plays on under the menu.
+  ask(title, text, choices, { scene: 'colony', ...(list && { cls: 'list clist' }) });
 }
 
 function unlearnChoice(c: Colony, prof: Colonist['prof'], done: () => void): Choice {
@@ -202,7 +203,7 @@ export function buildList(c: Colony): void {
     );
   });
   ui.after = () => colony(c);
-  const win = modal(`<h2>Was soll ${esc(c.name)} bauen?</h2><div class="buildgrid">${buttons.join('')}</div>`, { id: 'build', cls: 'mid' });
+  const win = modal(`<h2>Was soll ${esc(c.name)} bauen?</h2><div class="buildgrid">${buttons.join('')}</div>`, { id: 'build', cls: 'mid', scene: 'colony' });
   win.querySelectorAll<HTMLButtonElement>('[data-item]').forEach((b) => {
     b.addEventListener('click', () => {
       if (!enqueue(c, String(b.dataset.item))) return;
