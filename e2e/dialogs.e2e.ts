@@ -94,6 +94,56 @@ describe('the village dialog', () => {
     expect(got.filter((l) => l.includes('kaufen für') && !l.includes('verkaufen')).every((l) => l.endsWith('(aus)'))).toBe(true);
   });
 
+  test('selling and giving are told by toasts; the chief\'s answer stands in a window of the tribe with "Weiter"', async () => {
+    const r = await page.evaluate(() => {
+      const { C, D, U } = window.SV;
+      const g = C.G;
+      const v = g.villages.find((w) => !w.cap)!;
+      const n = g.nations[g.human]!;
+      const original = JSON.stringify(v);
+      const toasts = (): string[] => [...document.querySelectorAll('#toasts .toast.good')].map((t) => t.textContent ?? '');
+      const choose = (start: string): void => {
+        [...document.querySelectorAll<HTMLButtonElement>('#veil button')].find((b) => b.textContent?.trim().startsWith(start))!.click();
+      };
+      document.getElementById('toasts')!.innerHTML = '';
+      const wagon = C.addUnit(g.human, 'wagon', v.x, v.y);
+      C.loadGood(wagon, D.GI.cloth, 100);
+      C.loadGood(wagon, D.GI.tools, 30);
+      const gold = n.gold;
+      U.screens.village?.(wagon, v);
+      choose('100 Stoffe verkaufen');
+      const sold = [n.gold - gold, toasts()[0], U.ui.open];
+      wagon.mv = 6;
+      U.screens.village?.(wagon, v);
+      choose('30 Werkzeuge schenken');
+      const given = [toasts()[1], wagon.hold, U.ui.open];
+      C.removeUnit(wagon);
+      const scout = C.addUnit(g.human, 'scout', v.x, v.y, { prof: 'scout' });
+      v.visited = 0;
+      U.screens.village?.(scout, v);
+      choose('Mit dem Häuptling sprechen');
+      const told = {
+        title: document.querySelector('#veil h2')?.textContent,
+        text: document.querySelector('#veil .txt')?.textContent,
+        buttons: [...document.querySelectorAll('#veil button:not(.x)')].map((b) => b.textContent),
+      };
+      choose('Weiter');
+      const after = U.ui.open;
+      if (!scout.dead) C.removeUnit(scout);
+      Object.assign(v, JSON.parse(original));
+      return { sold, given, told, after, tribe: D.TRIBES[v.tribe]!.n };
+    });
+    const [gain, soldToast, soldOpen] = r.sold as [number, string, string | null];
+    expect(gain).toBeGreaterThan(0);
+    expect(soldToast).toBe(`${gain.toLocaleString('de-DE')} Gold erhalten`);
+    expect(soldOpen).toBeNull();
+    expect(r.given).toEqual(['Der Stamm freut sich über das Geschenk.', [], null]);
+    expect(r.told.title).toBe(r.tribe);
+    expect(r.told.text).toMatch(/^(Der Häuptling|Die Krieger)/);
+    expect(r.told.buttons).toEqual(['Weiter']);
+    expect(r.after).toBeNull();
+  });
+
   test('a ship beside a village opens the dialog only when it carries goods', async () => {
     const r = await page.evaluate(() => {
       const { C, D, U } = window.SV;
