@@ -91,7 +91,7 @@ function royalOrder(n: NationState): string {
   const left = (q.until ?? G.turn) - G.turn;
   return (
     `<div class="order"><b>Auftrag des Königs</b> ${esc(q.t)} ` +
-    `${formatWhole(q.done ?? 0)} / ${formatWhole(q.n ?? 0)}, noch ${formatWhole(left)} Runden, ${formatWhole(q.gold ?? 0)} Gold</div>`
+    `${formatWhole(q.done ?? 0)} / ${formatWhole(q.n ?? 0)}, noch ${formatWhole(left)} ${left === 1 ? 'Runde' : 'Runden'}, ${formatWhole(q.gold ?? 0)} Gold</div>`
   );
 }
 
