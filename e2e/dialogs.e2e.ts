@@ -144,6 +144,30 @@ describe('the village dialog', () => {
     expect(r.after).toBeNull();
   });
 
+  test('the title names the capital or the settlement, the music is the tribe\'s by its technology', async () => {
+    const seen = await page.evaluate(() => {
+      const { C, D, S, U } = window.SV;
+      const g = C.G;
+      const out: string[] = [];
+      for (const v of g.villages) {
+        const u = C.addUnit(g.human, 'colonist', v.x, v.y);
+        U.screens.village?.(u, v);
+        const tribe = D.TRIBES[v.tribe]!;
+        const word = v.cap ? 'Hauptort' : ['Lager', 'Dorf', 'Stadt', 'Stadt'][tribe.tech];
+        const ok = document.querySelector('#veil h2')?.textContent === `${tribe.n}: ${word}` && S.dir.scene === (tribe.tech >= 2 ? 'reich' : 'stamm');
+        out.push(`${tribe.n}|${v.cap}|${tribe.tech}|${ok}`);
+        U.close();
+        C.removeUnit(u);
+      }
+      return out;
+    });
+    expect(seen.length).toBeGreaterThan(0);
+    expect(seen.filter((s) => s.endsWith('false'))).toEqual([]);
+    // Both kinds of music and both kinds of title were met.
+    expect(new Set(seen.map((s) => Number(s.split('|')[2]) >= 2)).size).toBe(2);
+    expect(new Set(seen.map((s) => s.split('|')[1])).size).toBe(2);
+  });
+
   test('a ship beside a village opens the dialog only when it carries goods', async () => {
     const r = await page.evaluate(() => {
       const { C, D, U } = window.SV;
