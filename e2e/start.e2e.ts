@@ -105,6 +105,33 @@ describe('the start screen', () => {
     }
   });
 
+  test.each<[string, boolean, boolean]>([
+    ['saves the game left behind, then closes', false, true],
+    ['closes even when storage refuses: from here no menu leads to a file', true, false],
+  ])('"Beenden" %s', async (_what, full, saved) => {
+    const quitting = 'window.quits = []; window.appQuit = () => { window.quits.push(localStorage.getItem("solvanei-m0") !== null); };';
+    const page = await open('chromium', { noWebGL2: true, initScript: quitting });
+    try {
+      const r = await page.evaluate((full) => {
+        const { U } = window.SV;
+        U.hooks.newGame?.({ seed: 5, slot: 1 });
+        localStorage.clear();
+        if (full) {
+          Storage.prototype.setItem = () => {
+            throw new Error('voll');
+          };
+        }
+        U.hooks.start?.();
+        [...document.querySelectorAll<HTMLButtonElement>('#veil button')].find((b) => b.textContent === 'Beenden')!.click();
+        return (window as unknown as { quits: boolean[] }).quits;
+      }, full);
+      // One close asked for; whether the automatic slot held the game by then.
+      expect(r).toEqual([saved]);
+    } finally {
+      await page.close();
+    }
+  });
+
   test.each(['Spielstände', 'Ton', 'Handbuch'])('closing "%s" comes back to the start screen', async (label) => {
     const page = await open('chromium', { noWebGL2: true });
     try {

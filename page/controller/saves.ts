@@ -89,10 +89,12 @@ export function replaceGame(text: string | null, show: (g: Game) => void): boole
 
 /**
  * Quitting: a running game first goes into the automatic slot, and only when that worked
- * does the host close the window; else the player hears why and the game stays.
+ * does the host close the window; else the player hears why and the game stays. The start
+ * screen's "Beenden" quits `anyway`: it promised no save, and from there no menu leads to
+ * the file the failure text points to.
  */
-export function quitGame(): boolean {
-  if (currentGame() && !saveSlot(0)) return false;
+export function quitGame(anyway = false): boolean {
+  if (currentGame() && !saveSlot(0, anyway) && !anyway) return false;
   hostQuit();
   return true;
 }

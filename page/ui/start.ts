@@ -103,7 +103,7 @@ function act(what: string, b: HTMLButtonElement): void {
   else if (what === 'weiter') {
     ui.after = null;
     hooks.load?.(0);
-  } else if (what === 'beenden') hooks.quit?.();
+  } else if (what === 'beenden') hooks.quit?.(true);
   else {
     // Closing the window opened from here comes back to the start screen.
     ui.after = startScreen;

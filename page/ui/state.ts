@@ -77,8 +77,11 @@ export interface Hooks {
   saves?: () => (SlotInfo | null)[];
   exportFile?: () => void;
   importFile?: () => void;
-  /** "Spiel beenden": saves the automatic slot, then asks the host to close; false when the save failed. */
-  quit?: () => boolean;
+  /**
+   * "Spiel beenden": saves the automatic slot, then asks the host to close; false when the save failed.
+   * `anyway`: the save is tried quietly and the window closes all the same.
+   */
+  quit?: (anyway?: boolean) => boolean;
   /** The host's full screen on or off. */
   full?: () => void;
   /** What the host offers the page: closing its window, full screen. */
