@@ -84,6 +84,7 @@ export function firstLanding(u: Unit): void {
     const target = anchor ?? { x: Math.max(1, u.x - 4), y: u.y };
     if (!anchor && u.x === target.x && u.y === target.y) return;
     const r = walkTo(u, target.x, target.y);
+    if (anchor && u.x === anchor.x && u.y === anchor.y) u.wait = ANCHORED;
     if (r === 'nopath' || r === 'blocked' || (typeof r === 'object' && !r.ok)) {
       const y = Math.max(1, Math.min(H - 2, u.y + R.int(-1, 1)));
       if (!tryStep(u, u.x - 1, y).ok) return;

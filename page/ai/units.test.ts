@@ -68,6 +68,28 @@ describe('the first landing', () => {
   });
 });
 
+describe('the first landing at its anchorage', () => {
+  test('a ship that reaches the anchorage of its goal counts as having waited, and lands there next turn', () => {
+    testWorld(`~~~~~~~~~~
+               ~~~~~~~...
+               ~~~~~~~...
+               ~~~~~~~...
+               ~~~~~~~~~~`);
+    G.nations[1]!.seen.fill(1);
+    const ship = addUnit(1, 'merchantman', 1, 2, { mv: 15 });
+    board(addUnit(1, 'colonist', 1, 2), ship);
+    firstLanding(ship);
+    expect(G.colonies).toHaveLength(0);
+    expect(ship.x).toBe(6);
+    expect(ship.wait).toBe(9);
+    const at = { x: ship.x, y: ship.y };
+    ship.mv = 15;
+    firstLanding(ship);
+    expect(G.colonies).toHaveLength(1);
+    expect({ x: ship.x, y: ship.y }).toEqual(at);
+  });
+});
+
 describe('a computer soldier strikes', () => {
   // A soldier of nation 1 at home in its colony, with an enemy next to it.
   function stand(att: string, def: string, enemy: number, mv: number): { u: Unit; foe: Unit; p: number } {
