@@ -128,8 +128,12 @@ export function soldierTurn(u: Unit, L: number, stage: number): void {
   if (king && defendersAt(home, n) > 3) {
     const lost = nearestOf(u, G.colonies.filter((c) => isKing(c.n) && c.held === n && dist(c, u) <= 7));
     if (lost) {
-      if (dist(u, lost) === 1 && unitsAt(lost.x, lost.y).length === 0 && full()) liberate(u, lost);
-      else walkTo(u, lost.x, lost.y, true);
+      const empty = (): boolean => unitsAt(lost.x, lost.y).length === 0;
+      // An empty one is walked up to and freed, not stormed: a unit walking with attack
+      // would fight its townspeople on arrival, and a horseman often has a full move left.
+      if (dist(u, lost) > 1 && empty()) walkTo(u, lost.x, lost.y);
+      else if (!empty() || !full()) walkTo(u, lost.x, lost.y, true);
+      if (!u.dead && isKing(lost.n) && dist(u, lost) === 1 && empty() && full()) liberate(u, lost);
       return;
     }
   }

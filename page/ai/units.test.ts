@@ -214,6 +214,24 @@ describe('soldiers take back what the king took', () => {
   });
 });
 
+test('a dragoon at war with the king walks up to a colony the crown took and frees it with the move it has left', () => {
+  testWorld(`~EEEEEEE
+             ~EXEEXEE
+             ~EEEEEEE
+             ~~~~~~~~`);
+  const [home, lost] = G.colonies;
+  G.nations[1]!.rev = { will: 50, start: 1, ally: [], rec: 0, wave: 0, block: 0 };
+  lost!.n = 13;
+  lost!.held = 1;
+  for (let k = 0; k < 4; k++) addUnit(1, 'soldier', home!.x, home!.y, { prof: 'soldier', home: home!.id });
+  const u = addUnit(1, 'dragoon', 3, 1, { prof: 'soldier', mv: 12, home: home!.id });
+  const rng = JSON.stringify(G.rng);
+  soldierTurn(u, 2, 3);
+  expect(lost!.n).toBe(1);
+  expect({ x: u.x, y: u.y, t: u.t }).toEqual({ x: lost!.x, y: lost!.y, t: 'dragoon' });
+  expect(JSON.stringify(G.rng)).toBe(rng);
+});
+
 describe('warships', () => {
   test('a privateer hunts a ship of another nation it can beat, never its own nation\'s', async () => {
     const { warshipTurn } = await import('./ships');
