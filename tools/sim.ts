@@ -91,8 +91,9 @@ else {
   console.log(`Zusammenfassung: Startwert ${seed}, ${g.turn} Runden bis ${year()}${g.over ? ` – ${g.over.how}` : ''}`);
   for (const f of summary.nations) console.log(`${row(f)}\n  ${''.padEnd(12)} ${f.outcome}, ${f.score} Punkte`);
   console.log(`  Rundenende: Median ${fmt(summary.ms.median, 1)} ms, 95 % ${fmt(summary.ms.p95, 1)} ms, ` +
-    `99 % ${fmt(summary.ms.p99, 1)} ms, höchstens ${fmt(summary.ms.max, 1)} ms; ab 1750 Median ` +
-    `${fmt(summary.late.median, 1)} ms, 99 % ${fmt(summary.late.p99, 1)} ms; ganzes Spiel ${fmt(whole / 1000, 1)} s`);
+    `99 % ${fmt(summary.ms.p99, 1)} ms, höchstens ${fmt(summary.ms.max, 1)} ms; ` +
+    (late.length > 0 ? `ab 1750 Median ${fmt(summary.late.median, 1)} ms, 99 % ${fmt(summary.late.p99, 1)} ms; ` : '') +
+    `ganzes Spiel ${fmt(whole / 1000, 1)} s`);
   console.log(`  Verschluckte Fehler: ${faults.length}`);
   for (const f of faults.slice(0, 3)) console.log(`  Runde ${f.turn}, ${NATIONS[f.n]?.n}, Einheit ${f.unit}:\n${f.stack}`);
 }
