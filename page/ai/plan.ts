@@ -1,10 +1,10 @@
 // The colony planner of the computer players, also the governor of the human's automatic
 // colonies: what a colony's work should favour, what it builds next, and how many
 // soldiers it should hold.
-import { FATHERS, FI, GI, JI, UNITS, type BuildingId } from '../rules/index';
+import { GI, JI, PATHS, UNITS, type BuildingId } from '../rules/index';
 import { DIRS, dist, idx, inb } from '../world/index';
 import {
-  G, age, atWarWithKing, buildCost, canBuild, coastal, europeanNation, isLand, nCols, nUnits, produce, sol,
+  G, age, atWarWithKing, buildCost, canBuild, coastal, europeanNation, isLand, nCols, nUnits, pathCount, produce, sol,
   solNation, tileYield, unitsAt, type AssignWeights, type Colony, type Game, type NationNo,
 } from '../engine/index';
 import { BUILD_PLANS, CRAFT_INPUTS, PATH_MILITARY, PATH_POLITICS, PATH_RELIGION, PATH_TRADE, type PlanEntry } from './tables';
@@ -171,16 +171,20 @@ export function planBuild(c: Colony, path: number): void {
   if (choice !== null) c.q.push(choice);
 }
 
-/** The political path that the nation's elected fathers favour; its own path among equals. */
+/**
+ * The political path that most of the nation's elected fathers belong to: the first such
+ * path on a tie, trade with none, so that the governor plans alike from the colony screen
+ * and at the end of the turn.
+ */
 export function favouredPath(n: NationNo): number {
-  const nation = europeanNation(n);
-  if (!nation) return 0;
-  const count = [0, 0, 0, 0, 0];
-  for (const f of nation.fathers) {
-    const p = FATHERS[FI[f]]?.p;
-    if (p !== undefined) count[p]!++;
+  let best = 0;
+  let most = 0;
+  for (let p = 0; p < PATHS.length; p++) {
+    const k = pathCount(n, p);
+    if (k > most) {
+      most = k;
+      best = p;
+    }
   }
-  let best = nation.path;
-  for (let p = 0; p < count.length; p++) if (count[p]! > count[best]!) best = p;
   return best;
 }

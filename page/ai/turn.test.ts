@@ -4,6 +4,7 @@ import { G, addUnit, nUnits, type Colony } from '../engine/index';
 import { rebel, testWorld } from '../engine/fixture';
 import { computerTurns, governColony, playTurn } from './turn';
 import { diplomacyTurn } from './diplomacy';
+import { favouredPath } from './plan';
 
 const people = (c: Colony, k: number): void => {
   for (let i = 0; i < k; i++) c.p.push({ prof: 'free', job: null, tile: null });
@@ -148,6 +149,18 @@ describe('the computer nations and the human\'s governed colonies', () => {
     computerTurns();
     expect(own.mv).toBe(12);
     expect(G.nations[0]!.pending).toBeNull();
+  });
+
+  test.each<[string, number, string[], number]>([
+    ['no fathers: trade, whatever the nation\'s own path', 2, [], 0],
+    ['most fathers in religion', 0, ['tolvenhurst', 'lamberdeen', 'pirezda'], 4],
+    ['a tie: the first path, not the nation\'s own', 2, ['pirezda', 'tessaro'], 1],
+  ])('the path the fathers favour, %s', (_label, path, fathers, favoured) => {
+    testWorld(`~EEE
+               ~ECE`);
+    G.nations[0]!.path = path;
+    G.nations[0]!.fathers = fathers as typeof G.nations[0]['fathers'];
+    expect(favouredPath(0)).toBe(favoured);
   });
 
   test('a governed colony takes the player\'s weights and plans by the path the player\'s fathers favour', () => {
