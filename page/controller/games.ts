@@ -29,8 +29,12 @@ export function showGame(g: Game): void {
   const at = unit ?? colony ?? g.nations[g.human]?.start ?? { x: 30, y: 36 };
   if (cam.z < FAR_ZOOM) cam.z = NEAR_ZOOM;
   center(at.x, at.y, true);
+  // A game saved at the end of its turn (the automatic save) still holds that turn's
+  // news: the report comes again with its questions instead of passing by as toasts.
+  const report = g.news.some((e) => !!e.text || !!e.ask);
+  if (report) for (const e of g.news) e.rep = 1;
   refresh();
-  next();
+  if (!report || !screens.report?.(g.news)) next();
 }
 
 /** A new game from the start screen's setup. */
