@@ -98,6 +98,7 @@ export function drawHill(g: Ctx, x: number, y: number, i: number, t: number): vo
   g.stroke();
 }
 
+// Column centres and heights: the lintel rests on the first two with a little overhang.
 const COLUMNS: readonly (readonly [number, number])[] = [[-0.26, 0.34], [-0.1, 0.46], [0.08, 0.26], [0.24, 0.4]];
 
 export function drawRuin(g: Ctx, x: number, y: number): void {
@@ -108,7 +109,7 @@ export function drawRuin(g: Ctx, x: number, y: number): void {
     g.fillRect(left, top, w, h);
     g.strokeRect(left, top, w, h);
   };
-  for (const [dx, h] of COLUMNS) block(x + dx, y - h, 0.08, h);
+  for (const [dx, h] of COLUMNS) block(x + dx - 0.04, y - h, 0.08, h);
   block(x - 0.32, y - 0.5, 0.28, 0.06);
   g.fillStyle = 'rgba(90,130,60,.7)';
   g.beginPath();
