@@ -269,6 +269,8 @@ describe('news', () => {
     ['repelled', { win: false }, [['a_soldier', -1.24], ['abgewehrt', 0]], 'niederlage'],
     ['a colony taken', { captured: 4, text: ' Boston ist gefallen. 120 Gold erbeutet.' },
       [['a_soldier', -1.24], ['brand', 0], ['gold', 0.7], ['jubel', 0.5]], 'grossersieg'],
+    ['a colony taken without gold', { captured: 4, text: ' Boston ist gefallen.' },
+      [['a_soldier', -1.24], ['brand', 0], ['jubel', 0.5]], 'grossersieg'],
     ['loot', { loot: 300 }, [['a_soldier', -1.24], ['brand', 0], ['gold', 0.7], ['jubel', 0.5]], 'grossersieg'],
     ['a raid', { text: ' Waren geraubt.' }, [['a_soldier', -1.24], ['raub', 0], ['fahnenruf', 0.25]], 'sieg'],
     ['horses lost', { win: false, text: ' Die Dragoner verlieren ihre Pferde.' }, [['a_soldier', -1.24], ['flucht', 0]], 'niederlage'],

@@ -72,8 +72,9 @@ export function battle(f: FightRecord, withSting = true, delay = 0): void {
   const attack = sfx('a_' + f.at, { pan, v, at: delay }) || 1.6;
   const at = delay + 0.62 * attack;
   sfx(consequence(f), { pan, v, at });
-  const big = (f.loot ?? 0) > 0 || f.captured != null;
-  if (big || /\d Gold/.test(f.text) || f.text.includes('Beute')) sfx('gold', { pan, v, at: at + 0.7 });
+  const loot = (f.loot ?? 0) > 0;
+  const big = loot || f.captured != null;
+  if (loot || /\d Gold/.test(f.text) || f.text.includes('Beute')) sfx('gold', { pan, v, at: at + 0.7 });
   const human = currentGame()?.human ?? 0;
   const good = f.an === human ? f.win : !f.win;
   if (good && big) sfx('jubel', { pan, v, at: at + 0.5 });
