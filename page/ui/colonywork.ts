@@ -1,13 +1,13 @@
 // The rules of the colony screen's hand work: which field job a colonist does on a tile,
 // placing and swapping colonists, a newcomer's first job, and the governor's weights and
 // path for the player's colonies. Changes only the colony record, draws nothing.
-import { GI, JI, JOBS, PATHS, SKILL_LEVEL, type ProfId } from '../rules/index';
+import { GI, JI, JOBS, SKILL_LEVEL, type ProfId } from '../rules/index';
 import {
-  G, atWarWithKing, autoAssign, buildCost, idx, pathCount, slotsOf, solMod, tileFree, tileYield, tilesOf,
+  G, atWarWithKing, autoAssign, buildCost, idx, slotsOf, solMod, tileFree, tileYield, tilesOf,
   type AssignWeights, type Colonist, type Colony,
 } from '../engine/index';
 import { DIRS, inb } from '../world/index';
-import { planBuild } from '../ai/index';
+import { favouredPath, planBuild } from '../ai/index';
 
 const FARMER = JI.farmer;
 const FISH = JI.fish;
@@ -189,16 +189,7 @@ export function humanGoal(c: Colony): AssignWeights {
 
 /** The political path most of the player's founding fathers belong to; the first on a tie, 0 with none. */
 export function governorPath(): number {
-  let best = 0;
-  let most = 0;
-  for (let p = 0; p < PATHS.length; p++) {
-    const n = pathCount(G.human, p);
-    if (n > most) {
-      most = n;
-      best = p;
-    }
-  }
-  return best;
+  return favouredPath(G.human);
 }
 
 /** "Arbeit neu verteilen": the governor's work assigner runs once; its switch stays as it is. */
