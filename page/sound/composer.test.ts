@@ -157,6 +157,24 @@ describe('changing pieces', () => {
     expect(after.filter(({ node }) => reaches(node, s.gate as unknown as FakeNode)).length).toBeGreaterThan(0);
   });
 
+  test('a late tick that cuts in fast keeps the old piece\'s last notes and their echo in the old piece', () => {
+    const { s, x } = engine();
+    set(s, 'bluete', { int: 0.9 });
+    tick(s);
+    run(s, x, () => s.bar === 2);
+    const old = s.gate as unknown as FakeNode;
+    set(s, 'krieg', { fast: true });
+    x.currentTime += 0.35; // the page was busy for a moment
+    const made = x.nodes.length;
+    tick(s);
+    const reaches = (n: FakeNode, goal: FakeNode, depth = 0): boolean =>
+      n === goal || (depth < 8 && n.out.some((o) => reaches(o, goal, depth + 1)));
+    const voices = (x.nodes as FakeNode[]).slice(made).filter((n) => n.started.length > 0);
+    const oldOnes = voices.filter((n) => reaches(n, old));
+    expect(oldOnes.length).toBeGreaterThan(0);
+    expect(oldOnes.filter((n) => reaches(n, s.gateR as unknown as FakeNode)).length).toBe(0);
+  });
+
   test.each([
     // playing, wanted, asked, options → wanted, fast, target
     ['hof', null, 'hof', {}, null, false, 0.5],

@@ -10,6 +10,8 @@ export const MAKE_AHEAD = 0.8;
 interface Pending {
   t: number;
   gate: AudioNode | null;
+  /** The reverb gate of the same piece: a note made after a change still echoes in its own piece. */
+  rev: AudioNode | null;
   play: (s: SoundEngine) => void;
 }
 
@@ -22,9 +24,9 @@ function queueOf(s: SoundEngine): Pending[] {
 }
 
 /** A band that writes a bar's notes down for the engine, drawing on the engine's generator. */
-export function writer(s: SoundEngine, gate: AudioNode | null): Band & { done(): void } {
+export function writer(s: SoundEngine, gate: AudioNode | null, rev: AudioNode | null = s.gateR): Band & { done(): void } {
   const bar: Pending[] = [];
-  const add = (t: number, play: (e: SoundEngine) => void): void => void bar.push({ t, gate, play });
+  const add = (t: number, play: (e: SoundEngine) => void): void => void bar.push({ t, gate, rev, play });
   return {
     part: gate,
     rnd: () => s.rnd(),
@@ -40,16 +42,19 @@ export function writer(s: SoundEngine, gate: AudioNode | null): Band & { done():
   };
 }
 
-/** Makes the queued notes that start before `until`, each through the gate of its piece. */
+/** Makes the queued notes that start before `until`, each through the gates of its piece. */
 export function makeDue(s: SoundEngine, until: number): void {
   const q = queueOf(s);
+  const current = s.gateR;
   let k = 0;
   while (k < q.length && q[k]!.t < until) {
     const p = q[k++]!;
     s.part = p.gate;
+    s.gateR = p.rev;
     p.play(s);
   }
   s.part = null;
+  s.gateR = current;
   if (k) q.splice(0, k);
 }
 
