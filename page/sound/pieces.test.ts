@@ -93,6 +93,16 @@ describe('the stingers', () => {
     expect([...used].sort()).toEqual([...st.ins, ...st.kit].sort());
   });
 
+  test.each([
+    ['sieg', 132, 'dur', 6], ['grossersieg', 120, 'dur', 8], ['niederlage', 76, 'harm', 5.5], ['verlust', 62, 'harm', 7],
+    ['angriff', 150, 'harm', 3.5], ['kriegsruf', 112, 'harm', 7], ['landung', 96, 'phr', 7], ['erklaert', 104, 'dur', 10],
+    ['gruendung', 104, 'dur', 6], ['vater', 84, 'dur', 6], ['schatz', 140, 'mix', 4.5], ['entdeckung', 88, 'dor', 5.33],
+    ['begegnung', 76, 'moll', 5], ['frieden', 84, 'dur', 5], ['steuer', 92, 'harm', 3.5], ['teeparty', 150, 'dur', 4],
+    ['wachstum', 120, 'dur', 2.5], ['fertig', 120, 'dur', 2.5], ['freiheit', 112, 'dur', 4], ['warnung', 96, 'phr', 2.5],
+  ] as const)('%s: %i beats a minute in %s, %f beats long', (id, bpm, sc, len) => {
+    expect(STINGERS[id]).toMatchObject({ bpm, sc, len });
+  });
+
   test('cadences are four rising triples', () => {
     expect(CADENCES).toHaveLength(4);
     for (const c of CADENCES) expect([...c].sort((a, b) => a - b)).toEqual([...c]);
