@@ -214,10 +214,18 @@ export function buildList(c: Colony): void {
   });
 }
 
+/** What giving up a colony of this many people means, said for one person or for all. */
+export function abandonText(people: number): string {
+  const who = people === 1
+    ? 'Der einzige Bewohner verlässt die Kolonie und steht als Siedler auf dem Feld.'
+    : `Alle ${people} Bewohner verlassen die Kolonie und stehen als Siedler auf dem Feld.`;
+  return `${who} Gebäude und Lager gehen verloren.`;
+}
+
 /** Asks before the colony is given up; on yes its people stand outside and the first of them is chosen. */
 export function abandonAsk(c: Colony): void {
   const name = esc(c.name);
-  colonyAsk(c, `${name} aufgeben?`, `Alle ${c.p.length} Bewohner verlassen die Kolonie und stehen als Siedler auf dem Feld. Gebäude und Lager gehen verloren.`, [
+  colonyAsk(c, `${name} aufgeben?`, abandonText(c.p.length), [
     { t: 'Nein, behalten' },
     {
       t: 'Ja, aufgeben',
