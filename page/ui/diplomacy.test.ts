@@ -45,6 +45,16 @@ describe('diplomacy', () => {
     expect(html).not.toContain('Wir sind noch keinem Stamm begegnet.');
   });
 
+  test.each([
+    [0, '0 Kolonien, 0 Einwohner'],
+    [1, '1 Kolonie, 0 Einwohner'],
+    [2, '2 Kolonien, 0 Einwohner'],
+  ])('a nation met with %i colonies reads "%s"', (count, facts) => {
+    G.nations[0]!.met[1] = 1;
+    for (let k = 0; k < count; k++) addColony(1, 1 + 2 * k, 0, `Ort ${k}`);
+    expect(diplomacyHTML()).toContain(facts);
+  });
+
   test('without a tribe met the tribes column says so', () => {
     expect(diplomacyHTML()).toContain('Wir sind noch keinem Stamm begegnet.');
   });

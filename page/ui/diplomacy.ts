@@ -36,7 +36,7 @@ function nationBox(o: number): string {
   const people = cols.reduce((s, c) => s + c.p.length, 0);
   const other = G.nations[o]!;
   const status = other.free ? ', unabhängig' : atWarWithKing(o) ? ', im Krieg mit seinem König' : '';
-  const facts = `${formatWhole(cols.length)} Kolonien, ${formatWhole(people)} Einwohner, Militär ${formatWhole(power(o))} (wir ${formatWhole(power(G.human))})${status}`;
+  const facts = `${formatWhole(cols.length)} ${cols.length === 1 ? 'Kolonie' : 'Kolonien'}, ${formatWhole(people)} Einwohner, Militär ${formatWhole(power(o))} (wir ${formatWhole(power(G.human))})${status}`;
   let body: string;
   if (atWar(o)) {
     const price = peacePrice(G.human, o);
