@@ -43,7 +43,9 @@ install(CODE "
   set(SOLVANEI_ID \"${SOLVANEI_ID}\")
   set(SOLVANEI_WM_CLASS \"${SOLVANEI_WM_CLASS}\")
   set(SOLVANEI_BINARY \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/solvanei\")
-  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/data/solvanei.desktop.in\" \"${SOLVANEI_DESKTOP}\" @ONLY)")
+  set(SOLVANEI_ENTRY_IN \"${CMAKE_CURRENT_SOURCE_DIR}/data/solvanei.desktop.in\")
+  set(SOLVANEI_ENTRY \"${SOLVANEI_DESKTOP}\")
+  include(\"${CMAKE_CURRENT_SOURCE_DIR}/data/desktop-entry.cmake\")")
 install(FILES "${SOLVANEI_DESKTOP}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${SOLVANEI_METAINFO}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(DIRECTORY "${SOLVANEI_ICONS}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor"

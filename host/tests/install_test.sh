@@ -69,4 +69,20 @@ for prefix in /usr /opt/solvanei; do
     || fail "$prefix: --version '$shown', metadata release '$release'"
 done
 
+# A prefix with a space and signs a shell would read: the desktop's own launcher must
+# start the program from the entry. Without a display the game writes its page and
+# ends with its message, which is enough to see that it ran.
+prefix="$work/Jörg's Spiele (alt) \$1"
+if DESTDIR= cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1; then
+  cache=$work/cache
+  env -u DISPLAY -u WAYLAND_DISPLAY XDG_CACHE_HOME="$cache" \
+    gio launch "$prefix/share/applications/$id.desktop" 2>"$work/launch"
+  for _ in $(seq 100); do [ -s "$cache/Solvanei/spiel.html" ] && break; sleep 0.1; done
+  [ -s "$cache/Solvanei/spiel.html" ] && ok "the entry starts the program from a folder named '${prefix#"$work/"}'" \
+    || { fail "the entry at a prefix with a space: $(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")"
+         cat "$work/launch"; }
+else
+  fail "install to $prefix"; cat "$work/log"
+fi
+
 [ $failures -eq 0 ]
