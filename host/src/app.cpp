@@ -95,4 +95,19 @@ std::string pageFolderMessage(const fs::path& game) {
   return "Der Spielordner lässt sich nicht beschreiben:\n" + game.u8string();
 }
 
+std::string noDisplayMessage(const Env& env) {
+  std::string named;
+  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* value = env(name);
+    if (!value || !*value) continue;
+    if (!named.empty()) named += ", ";
+    named += std::string(name) + "=" + value;
+  }
+  if (named.empty())
+    return "Es gibt keine grafische Oberfläche, auf der sich das Spielfenster öffnen ließe "
+           "(DISPLAY oder WAYLAND_DISPLAY fehlt).";
+  return "Die grafische Oberfläche lässt sich nicht öffnen (" + named +
+         "), so kann das Spielfenster nicht erscheinen.";
+}
+
 }  // namespace app

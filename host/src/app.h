@@ -44,8 +44,8 @@ inline constexpr const char* WEBVIEW2_MISSING =
 inline constexpr const char* WEBKITGTK_MISSING =
     "Die WebKitGTK-Laufzeit fehlt oder lässt sich nicht starten. Bitte das Paket "
     "libwebkit2gtk-4.1-0 installieren.";
-inline constexpr const char* NO_DISPLAY =
-    "Es gibt keine grafische Oberfläche, auf der sich das Spielfenster öffnen ließe "
-    "(DISPLAY oder WAYLAND_DISPLAY fehlt).";
+// No display to open the window on: none named, or the one named does not answer
+// (gone, or closed to this user).
+std::string noDisplayMessage(const Env& env);
 
 }  // namespace app

@@ -331,7 +331,7 @@ void prepareProcess() {
 
 std::unique_ptr<WindowHost> createWindow(const WindowOptions& options, std::string& failure) {
   if (!displayReady()) {
-    failure = app::NO_DISPLAY;
+    failure = app::noDisplayMessage(app::systemEnv);
     return nullptr;
   }
   auto host = std::make_unique<GtkHost>(options);

@@ -104,4 +104,30 @@ TEST(FatalTexts, NameTheFolderOnItsOwnLine) {
             "Der Spielordner lässt sich nicht beschreiben:\n/home/anna/.cache/Solvanei");
 }
 
+struct DisplayCase {
+  std::map<std::string, std::string> env;
+  const char* text;
+};
+
+class NoDisplay : public testing::TestWithParam<DisplayCase> {};
+
+// A display that is named but does not answer must not be reported as missing.
+TEST_P(NoDisplay, SaysWhichDisplayFailed) {
+  EXPECT_EQ(app::noDisplayMessage(envOf(GetParam().env)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NoDisplay,
+    testing::Values(
+        DisplayCase{{}, "Es gibt keine grafische Oberfläche, auf der sich das Spielfenster öffnen ließe "
+                        "(DISPLAY oder WAYLAND_DISPLAY fehlt)."},
+        DisplayCase{{{"DISPLAY", ""}}, "Es gibt keine grafische Oberfläche, auf der sich das Spielfenster "
+                                       "öffnen ließe (DISPLAY oder WAYLAND_DISPLAY fehlt)."},
+        DisplayCase{{{"DISPLAY", ":97"}}, "Die grafische Oberfläche lässt sich nicht öffnen (DISPLAY=:97), so "
+                                          "kann das Spielfenster nicht erscheinen."},
+        DisplayCase{{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+                    "Die grafische Oberfläche lässt sich nicht öffnen (WAYLAND_DISPLAY=wayland-0, DISPLAY=:0), "
+                    "so kann das Spielfenster nicht erscheinen."}),
+    [](const testing::TestParamInfo<DisplayCase>& info) { return std::to_string(info.index); });
+
 }  // namespace
