@@ -104,6 +104,31 @@ describe('windows on the veil', () => {
       await page.close();
     }
   });
+  test('while a window stands, Tab and Space reach nothing behind the veil', async () => {
+    const page = await game();
+    try {
+      await page.evaluate(() => {
+        const w = window as unknown as { behind: number };
+        w.behind = 0;
+        document.querySelectorAll('#top button, #side button').forEach((b) => b.addEventListener('click', () => w.behind++));
+        window.SV.U.modal('<p>Fenster</p><button id="inside">Drinnen</button>', { id: 'probe', closable: false });
+      });
+      for (let k = 0; k < 12; k++) {
+        await page.pw!.keyboard.press('Tab');
+        await page.pw!.keyboard.press('Space');
+      }
+      const r = await page.evaluate(() => ({
+        behind: (window as unknown as { behind: number }).behind,
+        inert: ['map', 'top', 'side'].map((id) => document.getElementById(id)!.inert),
+      }));
+      expect(r.behind).toBe(0);
+      expect(r.inert).toEqual([true, true, true]);
+      await page.evaluate(() => window.SV.U.close());
+      expect(await page.evaluate(() => ['map', 'top', 'side'].map((id) => document.getElementById(id)!.inert))).toEqual([false, false, false]);
+    } finally {
+      await page.close();
+    }
+  });
 });
 
 describe('toasts and tooltips', () => {

@@ -2,7 +2,7 @@
 // the game after every change: news as toasts, fog, top bar, side panel, music.
 import { G, currentGame, dist, onMap, type Unit } from '../engine/index';
 import { direct, scene, sting } from '../sound/index';
-import { esc, hideTip, side, toast, top, ui } from '../ui/index';
+import { esc, hideTip, showVeil, side, toast, top, ui } from '../ui/index';
 import { center, fog, onScreen, view } from '../view/index';
 import { flow, setMode } from './flow';
 
@@ -49,11 +49,7 @@ export function dropWindow(): void {
   if (ui.open !== null) scene(null);
   ui.open = null;
   ui.after = null;
-  const veil = document.getElementById('veil');
-  if (veil) {
-    veil.hidden = true;
-    veil.innerHTML = '';
-  }
+  if (document.getElementById('veil')) showVeil(false);
   hideTip();
 }
 

@@ -3,7 +3,7 @@
 export { ui, hooks, gameOn, type UiState, type Hooks, type SlotInfo } from './state';
 export { esc, tipAttr } from './html';
 export { formatWhole, formatTenth, iconImg, progressBar } from './format';
-export { shell, modal, close, ask, toast, toastText, toastSound, tipPlace, hideTip, type Choice, type ModalOptions } from './shell';
+export { shell, modal, close, ask, toast, toastText, toastSound, tipPlace, hideTip, showVeil, type Choice, type ModalOptions } from './shell';
 export { top } from './topbar';
 export { side, unitPic } from './side';
 export { actions, keyAction, sellTreasure, ORDER_WORDS, type Action } from './actions';

@@ -53,6 +53,18 @@ export function shell(): void {
   document.addEventListener('mouseover', (e) => showTip(e.target));
 }
 
+/**
+ * Shows or hides (and empties) the veil. While it stands, the map, top bar and side
+ * panel behind it are inert: no key, focus or click reaches them past the window.
+ */
+export function showVeil(on: boolean): HTMLElement {
+  const veil = el('veil');
+  veil.hidden = !on;
+  if (!on) veil.innerHTML = '';
+  for (const id of ['map', 'top', 'side']) document.getElementById(id)?.toggleAttribute('inert', on);
+  return veil;
+}
+
 /** Opens a window on the veil, replacing any that stands there. */
 export function modal(html: string, o: ModalOptions = {}): HTMLElement {
   const id = o.id ?? 'modal';
@@ -61,8 +73,7 @@ export function modal(html: string, o: ModalOptions = {}): HTMLElement {
   scene(o.scene ?? (SCENE_IDS.has(id) ? id : null));
   if (id !== before) sfx('fenster');
   ui.closable = o.closable !== false;
-  const veil = el('veil');
-  veil.hidden = false;
+  const veil = showVeil(true);
   const x = ui.closable ? '<button class="x" aria-label="Schließen">×</button>' : '';
   veil.innerHTML = `<section class="win${o.cls ? ' ' + o.cls : ''}" role="dialog">${x}${html}</section>`;
   const win = veil.firstElementChild as HTMLElement;
@@ -76,9 +87,7 @@ export function close(): void {
   ui.open = null;
   scene(null);
   if (wasOpen) sfx('zu');
-  const veil = el('veil');
-  veil.hidden = true;
-  veil.innerHTML = '';
+  showVeil(false);
   hideTip();
   const after = ui.after;
   ui.after = null;
