@@ -38,8 +38,10 @@ sed "s/@VERSION@/$version/" "$here/changelog" | gzip -9 -n > "$doc/changelog.gz"
 # Depends as Debian's own packages get it: from the shared libraries the program needs.
 mkdir -p "$work/src/debian"
 printf 'Source: solvanei\n\nPackage: solvanei\nArchitecture: any\n' > "$work/src/debian/control"
-depends=$(cd "$work/src" && dpkg-shlibdeps -O -e "$program" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
-[ -n "$depends" ] || { echo "make-deb.sh: dpkg-shlibdeps found no libraries" >&2; exit 1; }
+# Its warnings about the unusual layout are noise; on a failure they are shown.
+depends=$(cd "$work/src" && dpkg-shlibdeps -O -e "$program" 2>"$work/shlibdeps.log" \
+  | sed -n 's/^shlibs:Depends=//p') || true
+[ -n "$depends" ] || { echo "make-deb.sh: dpkg-shlibdeps found no libraries" >&2; cat "$work/shlibdeps.log" >&2; exit 1; }
 
 install -d "$stage/DEBIAN"
 (cd "$stage" && find usr -type f -print0 | sort -z | xargs -0 md5sum) > "$stage/DEBIAN/md5sums"

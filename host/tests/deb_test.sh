@@ -47,4 +47,16 @@ lintian --fail-on error --pedantic -I "$deb" >"$work/lintian" 2>&1; rc=$?
 grep -v 'running with root privileges' "$work/lintian" | sed 's/^/      lintian: /'
 [ $rc = 0 ] && ok "lintian reports no errors" || fail "lintian: exit $rc"
 
+# Without its Depends the package is not built, and the reason is shown.
+mkdir -p "$work/fake"
+printf '#!/bin/sh\necho "dpkg-shlibdeps: error: Probe-Fehler" >&2\nexit 2\n' > "$work/fake/dpkg-shlibdeps"
+chmod 755 "$work/fake/dpkg-shlibdeps"
+if PATH="$work/fake:$PATH" "$here/../package/make-deb.sh" "$work/build" "$work/out2" >/dev/null 2>"$work/err"; then
+  fail "a package without Depends was built"
+elif grep -q 'Probe-Fehler' "$work/err" && ! ls "$work/out2"/*.deb >/dev/null 2>&1; then
+  ok "a failing dpkg-shlibdeps stops the build and says why"
+else
+  fail "a failing dpkg-shlibdeps: $(cat "$work/err")"
+fi
+
 [ $failures -eq 0 ]
