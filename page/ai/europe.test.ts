@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { G, addUnit, nUnits, type Colony } from '../engine/index';
-import { rebel, testWorld } from '../engine/fixture';
+import { addIdle, rebel, testWorld } from '../engine/fixture';
 import { bestSlot, europeBusiness } from './europe';
 
 function nation(gold: number, colonists: number): Colony {
@@ -8,7 +8,7 @@ function nation(gold: number, colonists: number): Colony {
              ~EXE
              ~~~~`);
   const c = G.colonies[0]!;
-  for (let i = 0; i < colonists; i++) c.p.push({ prof: 'free', job: null, tile: null });
+  addIdle(c, colonists);
   G.nations[1]!.gold = gold;
   G.turn = 10;
   return c;

@@ -1,14 +1,10 @@
 import { describe, expect, test } from 'vitest';
 import { FATHERS, GI } from '../rules/index';
 import { G, addUnit, addVillage, type Colony } from '../engine/index';
-import { rebel, testWorld } from '../engine/fixture';
+import { addIdle, rebel, testWorld, woodlessColony } from '../engine/fixture';
 import { pickFather } from './fathers';
 import { colonyGoal, defendersWanted, planBuild } from './plan';
 import { stage } from './tables';
-
-const people = (c: Colony, k: number): void => {
-  for (let i = 0; i < k; i++) c.p.push({ prof: 'free', job: null, tile: null });
-};
 
 describe('the stage of a computer nation', () => {
   test.each([0, 1, 2, 3, 4])('level %i: stage 1 after 115 − 10 L turns, stage 2 after 186 − 14 L', (L) => {
@@ -44,7 +40,7 @@ describe('colony goals and defenders', () => {
   ])('%s', (_label, path, st, want) => {
     testWorld('~X.~');
     const c = G.colonies[0]!;
-    people(c, 2);
+    addIdle(c, 2);
     expect(colonyGoal(c, path, st)).toMatchObject(want);
   });
 
@@ -106,14 +102,7 @@ describe('the father a computer nation works towards', () => {
 
 describe('what a colony builds next', () => {
   test('a colony without wood and a poor nation queues nothing and is marked; wood back, it plans again', () => {
-    testWorld(`~~~~~
-               ~...~
-               ~.X.~
-               ~...~
-               ~~~~~`);
-    const c = G.colonies[0]!;
-    people(c, 2);
-    G.nations[1]!.gold = 100;
+    const c = woodlessColony(100);
     planBuild(c, 0);
     expect(c.q).toEqual([]);
     expect(c.noWood).toBe(1);
@@ -128,7 +117,7 @@ describe('what a colony builds next', () => {
                ~.X.~
                ~...~`);
     const c = G.colonies[0]!;
-    people(c, 2);
+    addIdle(c, 2);
     G.nations[1]!.gold = 900;
     c.noWood = 1;
     planBuild(c, 0);
@@ -145,7 +134,7 @@ describe('what a colony builds next', () => {
                ~EXE~
                ~~~~~`);
     const c = G.colonies[0]!;
-    people(c, 3);
+    addIdle(c, 3);
     planBuild(c, path);
     expect(c.q).toEqual(['docks']);
     c.q = [];
@@ -159,7 +148,7 @@ describe('what a colony builds next', () => {
                ~EXE~
                ~~~~~`);
     const c = G.colonies[0]!;
-    people(c, 4);
+    addIdle(c, 4);
     c.b.docks = 1;
     G.nations[1]!.tribe[3]!.war = 1;
     planBuild(c, 0);
@@ -177,7 +166,7 @@ describe('what a colony builds next', () => {
                ~~~~~~~~~~~~`);
     const [a, b, inland] = G.colonies as [Colony, Colony, Colony];
     G.map.w[G.map.W * 0 + 0] = 1;
-    for (const c of [a, b, inland]) people(c, 3);
+    for (const c of [a, b, inland]) addIdle(c, 3);
     // The middle colony touches no ocean.
     inland.x = 6;
     expect([a, b, inland].filter((c) => c === a).length).toBe(1);
@@ -192,7 +181,7 @@ describe('what a colony builds next', () => {
                ~EXE~
                ~~~~~`);
     const c = G.colonies[0]!;
-    people(c, 5);
+    addIdle(c, 5);
     Object.assign(c.b, { docks: 1, carpenter: 2, armory: 1 });
     c.lib = 1e6;
     G.turn = 130;

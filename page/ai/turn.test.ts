@@ -1,14 +1,10 @@
 import { describe, expect, test } from 'vitest';
 import { GI } from '../rules/index';
 import { G, addUnit, nUnits, type Colony } from '../engine/index';
-import { rebel, testWorld } from '../engine/fixture';
+import { addIdle, rebel, testWorld, woodlessColony } from '../engine/fixture';
 import { computerTurns, governColony, playTurn } from './turn';
 import { diplomacyTurn } from './diplomacy';
 import { favouredPath } from './plan';
-
-const people = (c: Colony, k: number): void => {
-  for (let i = 0; i < k; i++) c.p.push({ prof: 'free', job: null, tile: null });
-};
 
 // A coastal colony of nation 1 in a forest, with room around it.
 function coast(): Colony {
@@ -21,14 +17,7 @@ function coast(): Colony {
 
 describe('a computer colony without wood', () => {
   test('a poor colony without wood gets no order and is marked; its empty queue is not rushed', () => {
-    testWorld(`~~~~~
-               ~...~
-               ~.X.~
-               ~...~
-               ~~~~~`);
-    const c = G.colonies[0]!;
-    people(c, 2);
-    G.nations[1]!.gold = 300;
+    const c = woodlessColony(300);
     playTurn(1);
     expect(c.q).toEqual([]);
     expect(c.noWood).toBe(1);
@@ -37,14 +26,7 @@ describe('a computer colony without wood', () => {
   });
 
   test('once the wood is back the mark goes and the queue is kept turn after turn', () => {
-    testWorld(`~~~~~
-               ~...~
-               ~.X.~
-               ~...~
-               ~~~~~`);
-    const c = G.colonies[0]!;
-    people(c, 2);
-    G.nations[1]!.gold = 300;
+    const c = woodlessColony(300);
     playTurn(1);
     expect(c.noWood).toBe(1);
     c.s[GI.lumber] = 40;
@@ -63,7 +45,7 @@ describe('soldiers drawn and artillery bought', () => {
     const c = coast();
     G.diff = diff;
     G.turn = 300;
-    people(c, 8);
+    addIdle(c, 8);
     c.s[GI.muskets] = 100;
     G.nations[1]!.gold = 4000;
     addUnit(1, 'merchantman', 0, 1, { ord: 'auto' });
@@ -74,7 +56,7 @@ describe('soldiers drawn and artillery bought', () => {
 
   test('at war with the king a nation buys nothing in Europe but hires mercenaries', () => {
     const c = coast();
-    people(c, 3);
+    addIdle(c, 3);
     G.turn = 300;
     G.nations[1]!.rev = rebel(290);
     G.nations[1]!.gold = 1500;
@@ -89,7 +71,7 @@ describe('soldiers drawn and artillery bought', () => {
 describe('declaring independence', () => {
   test.each([[1775, false], [1776, true]])('in %i at stage 2 with half the colonists rebels, weaker than the king: %s', (year, declared) => {
     const c = coast();
-    people(c, 4);
+    addIdle(c, 4);
     c.lib = 1e9;
     G.nations[1]!.path = 1;
     G.turn = 300;
@@ -168,7 +150,7 @@ describe('the computer nations and the human\'s governed colonies', () => {
                ~EECEE
                ~~~~~~`);
     const c = G.colonies[0]!;
-    people(c, 3);
+    addIdle(c, 3);
     c.b.docks = 1;
     G.nations[0]!.path = 0;
     G.nations[0]!.fathers = ['tolvenhurst', 'lamberdeen'];

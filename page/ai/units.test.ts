@@ -1,16 +1,11 @@
 import { describe, expect, test } from 'vitest';
 import { G, addUnit, addVillage, bestDefender, board, combat, unitsAt, type Unit } from '../engine/index';
-import { testWorld } from '../engine/fixture';
+import { addIdle, testWorld } from '../engine/fixture';
 import { bestSiteNear, siteScore } from './sites';
 import { firstLanding } from './ships';
 import { settlerTurn } from './settlers';
 import { soldierTurn } from './soldiers';
 import { scoutTurn, treasureTurn } from './units';
-
-const people = (k: number): void => {
-  const c = G.colonies[0]!;
-  for (let i = 0; i < k; i++) c.p.push({ prof: 'free', job: null, tile: null });
-};
 
 describe('colony sites', () => {
   test.each<[string, string, [number, number]]>([
@@ -137,7 +132,7 @@ describe('treasure, settlers and scouts', () => {
                ~EXEEEEEEEEEEE
                ~EEEEEEEEEEEEE
                ~~~~~~~~~~~~~~`);
-    people(6);
+    addIdle(G.colonies[0]!, 6);
     G.turn = 300;
     G.nations[1]!.seen.fill(1);
     const u = addUnit(1, 'colonist', 3, 1);
@@ -152,7 +147,7 @@ describe('treasure, settlers and scouts', () => {
                ~EXEEEEEEEEEEE
                ~EEEEEEEEEEEEE
                ~~~~~~~~~~~~~~`);
-    people(6);
+    addIdle(G.colonies[0]!, 6);
     G.turn = 100;
     G.nations[1]!.seen.fill(1);
     const u = addUnit(1, 'colonist', 3, 1, { nolearn: 1 });

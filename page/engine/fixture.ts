@@ -16,9 +16,9 @@ import { NATIONS } from '../rules/index';
 import { H, W, idx, makeRng, type MapRecord, type Point } from '../world/index';
 import { addColony } from './colonies';
 import { makeGame, makeNation } from './newgame';
-import { bind } from './state';
+import { G, bind } from './state';
 import { addVillage } from './tribes';
-import type { Game, Rev } from './types';
+import type { Colony, Game, Rev } from './types';
 
 export interface TestWorldOptions {
   /** Where the drawing's first character lies; default the map's north-west corner. */
@@ -98,6 +98,23 @@ export function stateForDraw(lo: number, hi: number): number {
 /** A war of independence declared on turn start, for a test that needs a rebel nation. */
 export function rebel(start = 1, o: Partial<Rev> = {}): Rev {
   return { will: 100, start, ally: [], rec: 0, wave: 0, block: 0, ...o };
+}
+
+/** Adds k free colonists without work to a colony; the colony, for chaining. */
+export function addIdle(c: Colony, k: number): Colony {
+  for (let i = 0; i < k; i++) c.p.push({ prof: 'free', job: null, tile: null });
+  return c;
+}
+
+/** A colony of two idle colonists of nation 1 on a plains island without a tree, its nation this rich. */
+export function woodlessColony(gold: number): Colony {
+  testWorld(`~~~~~
+             ~...~
+             ~.X.~
+             ~...~
+             ~~~~~`);
+  G.nations[1]!.gold = gold;
+  return addIdle(G.colonies[0]!, 2);
 }
 
 function oceanMap(seed: number): MapRecord {
