@@ -119,11 +119,12 @@ describe('an automatic ship on the map', () => {
     expect(rider).toMatchObject({ x: A.x, y: A.y, mv: 0 });
     expect(rider.in).toBeFalsy();
     expect(unitsAt(A.x, A.y)).toContain(rider);
-    expect(A.s[TOOLS]).toBe(150);
+    // Tools up to the store's 100; the other 50 stay aboard.
+    expect(A.s[TOOLS]).toBe(100);
     expect(A.s[MUSKETS]).toBe(50);
-    // Furs first (worth most) and again after ranking anew, then sugar; lumber keeps its 60
+    // Furs first (worth most) and again after ranking anew; lumber keeps its 60
     // and the 10 left over are too little to carry.
-    expect(s.hold).toEqual([{ g: FURS, q: 100 }, { g: FURS, q: 50 }, { g: SUGAR, q: 30 }]);
+    expect(s.hold).toEqual([{ g: TOOLS, q: 50 }, { g: FURS, q: 100 }, { g: FURS, q: 50 }, { g: SUGAR, q: 30 }]);
     expect(A.s[FURS]).toBe(0);
     expect(s.last).toBe(A.id);
   });
@@ -185,6 +186,31 @@ describe('an automatic ship on the map', () => {
     const s = ship('merchantman', A.x, A.y, { last: 7 });
     autoShip(s);
     expect(s).toMatchObject({ x: A.x, y: A.y, last: null, mv: 90 });
+  });
+
+  test('supplies go only where the store has room: a full store takes none, the rest stays aboard', () => {
+    A.s[TOOLS] = 100;
+    B.s[TOOLS] = 60;
+    const s = ship('merchantman', 46, 10, { mv: 0 });
+    s.hold!.push({ g: TOOLS, q: 100 });
+    s.mv = 90;
+    autoShip(s);
+    // A is nearer but full; B takes what fits, 40, and keeps the 60 it had.
+    expect(A.s[TOOLS]).toBe(100);
+    expect(B.s[TOOLS]).toBe(100);
+    expect(s.hold).toEqual(expect.arrayContaining([{ g: TOOLS, q: 60 }]));
+  });
+
+  test('supplies no colony can store are taken back to Europe', () => {
+    A.s[TOOLS] = 100;
+    B.s[TOOLS] = 100;
+    const s = ship('merchantman', 50, 12, { mv: 0 });
+    s.hold!.push({ g: TOOLS, q: 100 });
+    s.mv = 90;
+    autoShip(s);
+    expect(A.s[TOOLS]).toBe(100);
+    expect(B.s[TOOLS]).toBe(100);
+    expect(s.eu).toBe('to');
   });
 
   test('people aboard go to the coastal colony with the fewest colonists, by distance', () => {

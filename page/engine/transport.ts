@@ -4,6 +4,7 @@
 import { GI, JI, NG, UNITS } from '../rules/index';
 import { DIRS, W, dist, idx, inb } from '../world/index';
 import { loadGood, unloadGood } from './cargo';
+import { storeCap } from './colony';
 import { sailEurope, sailHome } from './crossing';
 import { boardDock, docked } from './europe';
 import { boycotted, buy, sell } from './market';
@@ -177,7 +178,9 @@ function callAt(u: Unit, c: Colony): void {
     unboard(p, c.x, c.y);
     p.mv = 0;
   }
-  for (const g of u.drop ? [TOOLS, MUSKETS, LUMBER] : [TOOLS, MUSKETS]) c.s[g] = (c.s[g] ?? 0) + unloadGood(u, g, Infinity);
+  // Tools and muskets only as far as the store has room: the rest would spoil there.
+  for (const g of [TOOLS, MUSKETS]) c.s[g] = (c.s[g] ?? 0) + unloadGood(u, g, room(c, g));
+  if (u.drop) c.s[LUMBER] = (c.s[LUMBER] ?? 0) + unloadGood(u, LUMBER, Infinity);
   u.drop = 0;
   // The treasure first: a galleon sent for it must not fill its holds with goods instead.
   for (const t of treasuresAt(c, u.n)) if (holdFree(u) >= TREASURE_SLOTS) board(t, u);
@@ -190,6 +193,8 @@ function callAt(u: Unit, c: Colony): void {
   u.last = c.id;
 }
 
+const room = (c: Colony, g: number): number => Math.max(0, storeCap(c) - (c.s[g] ?? 0));
+
 const treasuresAt = (c: Colony, n: number): Unit[] => unitsAt(c.x, c.y).filter((t) => t.t === 'treasure' && t.n === n);
 
 /**
@@ -201,10 +206,14 @@ function destination(u: Unit): number | 'europe' | null {
   const coast = nCols(u.n).filter((c) => coastal(c.x, c.y));
   const hold = u.hold ?? [];
   const aboard = cargoUnits(u);
-  if (aboard.some((p) => p.t !== 'treasure') || u.drop || hold.some((l) => l.g === TOOLS || l.g === MUSKETS)) {
+  const people = aboard.some((p) => p.t !== 'treasure') || !!u.drop;
+  const supplies = hold.filter((l) => l.g === TOOLS || l.g === MUSKETS);
+  // Supplies alone go only where the store can take them; with nowhere to take them they are sold in Europe.
+  const takers = people ? coast : coast.filter((c) => supplies.some((l) => room(c, l.g) > 0));
+  if (people || takers.length > 0) {
     let best: Colony | null = null;
     let bestScore = Infinity;
-    for (const c of coast) {
+    for (const c of takers) {
       const score = c.p.length * 2 + dist(c, u);
       const tie = score === bestScore && !!u.drop && (c.s[LUMBER] ?? 0) < (best!.s[LUMBER] ?? 0);
       if (score < bestScore || tie) {
