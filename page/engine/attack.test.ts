@@ -1,25 +1,17 @@
 import { beforeEach, describe, expect, test } from 'vitest';
 import { damageShip, fightText, loseFight, sideLabel, sinkShip, attack, type FightRecord } from './attack';
 import { addColony } from './colonies';
-import { rebel, stateForDraw, testWorld } from './fixture';
+import { frontier, rebel, stateForDraw, winNext } from './fixture';
 import { G, unitsAt, vilAt } from './state';
 import { tryStep } from './step';
 import { addUnit, board } from './units';
 import { idx, makeRng } from '../world/index';
 import type { Unit } from './types';
 
-// Our colony Jamestown at (1, 1), the French Québec at (8, 1), the Inca capital at (4, 2).
-beforeEach(() => {
-  testWorld(`~~~~~~~~~~
-             ~C......X~
-             ~...V....~
-             ~........~
-             ~~~~~~~~~~`);
-});
+beforeEach(frontier);
 
 const at = (n: number, t: Unit['t'], x: number, y: number, extra: Partial<Unit> = {}): Unit => addUnit(n, t, x, y, extra);
-/** The next draw wins any fight with a chance above nothing; lose() the reverse. */
-const win = (): void => void (G.rng.s = stateForDraw(0, 0.0001));
+/** The next draw loses any fight with a chance below certainty. */
 const lose = (): void => void (G.rng.s = stateForDraw(0.9999, 1));
 /** A generator state whose next draws fall in the given ranges, one range per draw. */
 const draws = (...ranges: [number, number][]): void => {
@@ -149,7 +141,7 @@ describe('attack', () => {
     G.nations[0]!.fathers.push('kelvaste');
     at(1, 'soldier', 6, 3);
     const u = at(0, 'soldier', 5, 3);
-    win();
+    winNext();
     const f = fight(attack(u, 6, 3));
     expect(f).toMatchObject({ ok: true, kind: 'combat', win: true, at: 'soldier', an: 0, dt: 'soldier', dn: 1, x: 6, y: 3 });
     // The army's father also brings the military path's 11 %.
@@ -259,12 +251,12 @@ describe('attack', () => {
     }, 100 - 1.2],
     ['a crown defender lost on land', () => {
       at(12, 'regular', 6, 3);
-      win();
+      winNext();
       return attack(at(0, 'soldier', 5, 3), 6, 3);
     }, 100 - 1.6],
     ['a crown ship lost at sea', () => {
       at(12, 'manowar', 5, 4);
-      win();
+      winNext();
       return attack(at(0, 'frigate', 4, 4), 5, 4);
     }, 100 - 6.6],
     ['a crown defender won', () => {

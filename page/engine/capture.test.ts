@@ -4,7 +4,7 @@ import { idx, makeRng } from '../world/index';
 import { attack, type FightRecord } from './attack';
 import { destroyVillage, liberate, lootValue, raidColony } from './capture';
 import { addColony } from './colonies';
-import { rebel, stateForDraw, testWorld } from './fixture';
+import { frontier, rebel, stateForDraw, winNext } from './fixture';
 import { formatWhole } from './names';
 import { G, colAt, unitsAt, vilAt } from './state';
 import { tryStep } from './step';
@@ -12,15 +12,10 @@ import { addVillage } from './tribes';
 import { addUnit } from './units';
 import type { Colony, Unit } from './types';
 
-// Our colony Jamestown at (1, 1), the French Québec at (8, 1), the Inca capital at (4, 2).
 let jamestown: Colony;
 let quebec: Colony;
 beforeEach(() => {
-  testWorld(`~~~~~~~~~~
-             ~C......X~
-             ~...V....~
-             ~........~
-             ~~~~~~~~~~`);
+  frontier();
   jamestown = colAt(idx(1, 1))!;
   quebec = colAt(idx(8, 1))!;
   for (const c of [jamestown, quebec]) {
@@ -31,13 +26,12 @@ beforeEach(() => {
 });
 
 const at = (n: number, t: Unit['t'], x: number, y: number, extra: Partial<Unit> = {}): Unit => addUnit(n, t, x, y, extra);
-const win = (): void => void (G.rng.s = stateForDraw(0, 0.0001));
 const stub = (): FightRecord => ({
   ok: true, kind: 'combat', win: true, r: { a: 0, d: 0, A: [], Z: [], fa: 0, fd: 0, p: 0 },
   at: 'brave', an: 4, dt: 'colonist', dn: 0, x: 1, y: 1, text: '',
 });
 const storm = (u: Unit, to: { x: number; y: number }): FightRecord => {
-  win();
+  winNext();
   const f = attack(u, to.x, to.y);
   expect(f).toMatchObject({ ok: true, win: true });
   return f as FightRecord;
@@ -113,7 +107,7 @@ describe('liberation', () => {
   test('a rebel beating the townspeople of its own colony sets it free, rebels and plans intact', () => {
     heldByCrown();
     const u = at(0, 'soldier', 2, 1);
-    win();
+    winNext();
     const r = tryStep(u, 1, 1);
     expect(r).toMatchObject({ kind: 'combat', win: true, dt: 'colonist', dn: 12 });
     expect((r as FightRecord).captured).toBeUndefined();

@@ -95,6 +95,23 @@ export function stateForDraw(lo: number, hi: number): number {
   }
 }
 
+/**
+ * The world of the fight tests: our colony Jamestown at (1, 1), the French Québec at
+ * (8, 1), the Inca capital at (4, 2), open plains between them.
+ */
+export function frontier(): Game {
+  return testWorld(`~~~~~~~~~~
+                    ~C......X~
+                    ~...V....~
+                    ~........~
+                    ~~~~~~~~~~`);
+}
+
+/** The next draw wins any fight with a chance above nothing. */
+export function winNext(): void {
+  G.rng.s = stateForDraw(0, 0.0001);
+}
+
 /** A war of independence declared on turn start, for a test that needs a rebel nation. */
 export function rebel(start = 1, o: Partial<Rev> = {}): Rev {
   return { will: 100, start, ally: [], rec: 0, wave: 0, block: 0, ...o };
