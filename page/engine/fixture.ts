@@ -112,6 +112,26 @@ export function winNext(): void {
   G.rng.s = stateForDraw(0, 0.0001);
 }
 
+const SETTLED = `~~~~~~~~~~~~~~~~~~~
+                 ~.................~
+                 ~........C........~
+                 ~.................~
+                 ~~~~~~~~~~~~~~~~~~~`;
+
+/**
+ * A settled, quiet game on this turn: the player's (nation 0) colony at (9, 2) on a small
+ * island, three farmers in it, 200 food in store, 500 gold; `drawing` puts another island
+ * with the colony at the same place.
+ */
+export function settledGame(turn: number, drawing = SETTLED): Game {
+  const g = testWorld(drawing);
+  g.turn = turn;
+  g.nations[0]!.gold = 500;
+  for (let i = 0; i < 3; i++) g.colonies[0]!.p.push({ prof: 'farmer', job: 0, tile: i });
+  g.colonies[0]!.s[0] = 200;
+  return g;
+}
+
 /** A war of independence declared on turn start, for a test that needs a rebel nation. */
 export function rebel(start = 1, o: Partial<Rev> = {}): Rev {
   return { will: 100, start, ally: [], rec: 0, wave: 0, block: 0, ...o };

@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
 import { addUnit, type FightRecord, type Game, type NewsEntry } from '../engine/index';
-import { testWorld } from '../engine/fixture';
+import { settledGame, testWorld } from '../engine/fixture';
 import { ambience, dir, direct, get, piece, scene, setVol, start, toggle, vol } from './director';
 import { battle, news, newsSting, stepSfx } from './news';
 import { soundAt, surroundings, useCamera } from './place';
@@ -23,20 +23,14 @@ afterAll(() => {
   vi.unstubAllGlobals();
 });
 
-const ISLAND = `~~~~~~~~~~~~~~~~~~~
+// The settled island with a wood three tiles east of the colony.
+const WOODED = `~~~~~~~~~~~~~~~~~~~
                 ~.................~
                 ~........C..TTT...~
                 ~.................~
                 ~~~~~~~~~~~~~~~~~~~`;
 
-function world(turn = 41): Game {
-  const g = testWorld(ISLAND);
-  g.turn = turn;
-  g.nations[0]!.gold = 500;
-  for (let i = 0; i < 3; i++) g.colonies[0]!.p.push({ prof: 'farmer', job: 0, tile: i });
-  g.colonies[0]!.s[0] = 200;
-  return g;
-}
+const world = (): Game => settledGame(41, WOODED);
 
 const engine = () => get()!;
 

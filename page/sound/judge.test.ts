@@ -1,23 +1,9 @@
 import { describe, expect, test } from 'vitest';
 import { addUnit, type Game } from '../engine/index';
-import { rebel, testWorld } from '../engine/fixture';
+import { rebel, settledGame } from '../engine/fixture';
 import { judge, type Mood } from './judge';
 
-// An island with one colony of the player's (nation 0) at (9, 2).
-const ISLAND = `~~~~~~~~~~~~~~~~~~~
-                ~.................~
-                ~........C........~
-                ~.................~
-                ~~~~~~~~~~~~~~~~~~~`;
-
-function world(turn = 40): Game {
-  const g = testWorld(ISLAND);
-  g.turn = turn;
-  g.nations[0]!.gold = 500;
-  for (let i = 0; i < 3; i++) g.colonies[0]!.p.push({ prof: 'farmer', job: 0, tile: i });
-  g.colonies[0]!.s[0] = 200;
-  return g;
-}
+const world = (turn = 40): Game => settledGame(turn);
 
 function war(g: Game, declared = g.turn - 20): void {
   g.nations[0]!.rel[1] = -1;
