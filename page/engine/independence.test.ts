@@ -94,6 +94,13 @@ describe('declare', () => {
     expect(G.units[foreign.id]).toBe(foreign);
   });
 
+  test('the royal order in hand ends: the king pays rebels nothing', () => {
+    const nation = G.nations[0]!;
+    nation.quest = { k: 'colony', n: 2, t: 'Gründe zwei Kolonien.', gold: 500, done: 0, until: 80 };
+    declare(0);
+    expect(nation.quest).toBeNull();
+  });
+
   test('veterans become continentals, at most a third of the rebels per colony, in tile order', () => {
     // Port: share 1 × 6 colonists / 3 = 2; inland: 0.5 × 3 / 3 = 0.
     const vets = [

@@ -48,6 +48,8 @@ export function declare(n: NationNo): boolean {
   if (!nation || !canDeclare(n)) return false;
   nation.rev = { will: START_WILL, start: G.turn, ally: [], rec: 0, wave: 0, block: 0 };
   nation.ally = [];
+  // A king at war with his colonies no longer pays them for his orders.
+  nation.quest = null;
   for (const u of Object.values(G.units)) {
     if (u.n !== n || !u.eu) continue;
     if (u.eu === 'dock') removeUnit(u);
