@@ -74,6 +74,7 @@ describe('the king\'s clock', () => {
   test.each([
     ['at war with the king', () => { nat().rev = rebel(1); }],
     ['independent', () => { nat().free = 40; }],
+    ['once the human\'s game is over', () => { G.over = { n: 0, win: 0, how: 'Alle Hafenstädte sind in der Hand des Königs.' }; }],
   ])('nothing %s', (_, setup) => {
     const runs = kingRuns(0, setup);
     expect(runs.every((r) => r.next === 1 && r.inf === 0 && r.asked === 0)).toBe(true);

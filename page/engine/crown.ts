@@ -45,7 +45,8 @@ export function bestSeller(n: NationNo): { g: number; value: number } {
 /** The king acts in the start of the nation's turn, when his clock runs out. */
 export function kingTurn(n: NationNo): void {
   const nation = europeanNation(n);
-  if (!nation || atWarWithKing(n) || nation.free) return;
+  // Nor in a finished game: the turn that crushed the rebellion brings no tax demand with the ending.
+  if (!nation || atWarWithKing(n) || nation.free || (isHuman(n) && G.over)) return;
   const king = nation.king;
   king.next -= 1;
   if (king.next > 0) return;
