@@ -3,16 +3,15 @@
 // fields, and a seeded monkey of clicks and keys that must never raise an error.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
+import { openGame } from './newgame';
 import { colonyScene } from '../tools/screens-colony';
 
 afterAll(closeBrowsers);
 
 const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 
-async function game(seed = 5, initScript?: string): Promise<OpenPage> {
-  const page = await open('chromium', { noWebGL2: true, ...(initScript ? { initScript } : {}) });
-  await page.evaluate((s) => window.SV.U.hooks.newGame?.({ seed: s, slot: 1 }), seed);
-  return page;
+function game(seed = 5, initScript?: string): Promise<OpenPage> {
+  return openGame({ setup: { seed }, ...(initScript ? { initScript } : {}) });
 }
 
 function selected(page: OpenPage): Promise<{ id: number; x: number; y: number; mv: number } | null> {
@@ -300,9 +299,8 @@ describe('input', () => {
   });
 
   test('on a touch screen the look button looks at the tile tapped next', async () => {
-    const page = await open('chromium', { noWebGL2: true, touchScreen: { width: 1280, height: 900 } });
+    const page = await openGame({ touchScreen: { width: 1280, height: 900 } });
     try {
-      await page.evaluate(() => window.SV.U.hooks.newGame?.({ seed: 5, slot: 1 }));
       expect(await page.evaluate(() => document.body.classList.contains('touch'))).toBe(true);
       await page.pw!.tap('#look');
       const toastText = await page.evaluate(() => [...document.querySelectorAll('.toast')].map((t) => t.textContent));
@@ -321,9 +319,8 @@ describe('input', () => {
   });
 
   test('a touch drag of more than 14 pixels pans the map and orders nothing', async () => {
-    const page = await open('chromium', { noWebGL2: true, touchScreen: { width: 1280, height: 900 } });
+    const page = await openGame({ touchScreen: { width: 1280, height: 900 } });
     try {
-      await page.evaluate(() => window.SV.U.hooks.newGame?.({ seed: 5, slot: 1 }));
       await sleep(600);
       const before = await page.evaluate(() => {
         const { R } = window.SV;
@@ -349,9 +346,8 @@ describe('input', () => {
   });
 
   test('two fingers spread from 200 to 300 pixels apart zoom the map by 1.5', async () => {
-    const page = await open('chromium', { noWebGL2: true, touchScreen: { width: 1280, height: 900 } });
+    const page = await openGame({ touchScreen: { width: 1280, height: 900 } });
     try {
-      await page.evaluate(() => window.SV.U.hooks.newGame?.({ seed: 5, slot: 1 }));
       await sleep(300);
       const z0 = await page.evaluate(() => {
         window.SV.R.cam.z = 80;

@@ -1,13 +1,13 @@
 // The village and foreign-colony dialogs and the map tips in Chromium, as tables of
 // situations: which choices a unit gets, which are disabled, and what a tile tells.
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { closeBrowsers, open, type OpenPage } from './launch';
+import { closeBrowsers, type OpenPage } from './launch';
+import { openGame } from './newgame';
 
 let page: OpenPage;
 
 beforeAll(async () => {
-  page = await open('chromium', { noWebGL2: true });
-  await page.evaluate(() => window.SV.U.hooks.newGame?.({ seed: 5, slot: 1 }));
+  page = await openGame();
 });
 afterAll(async () => {
   await page.close();

@@ -4,14 +4,13 @@
 // checked in colony.e2e.ts and windows.e2e.ts; a colony named so in an imported file (foreign
 // dialog, map tip) and slot descriptions in storage in saves.e2e.ts.
 import { afterAll, describe, expect, test } from 'vitest';
-import { closeBrowsers, open, type OpenPage } from './launch';
+import { closeBrowsers, type OpenPage } from './launch';
+import { openGame } from './newgame';
 
 afterAll(closeBrowsers);
 
-async function game(seed = 5): Promise<OpenPage> {
-  const page = await open('chromium', { noWebGL2: true });
-  await page.evaluate((s) => window.SV.U.hooks.newGame?.({ seed: s, slot: 1 }), seed);
-  return page;
+function game(seed = 5): Promise<OpenPage> {
+  return openGame({ setup: { seed } });
 }
 
 describe('names from the game record stay text', () => {

@@ -2,14 +2,14 @@
 // met: a meeting told once, not twice; a game continued from the automatic save made at
 // the end of a turn shows that turn's report again, questions and all.
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { closeBrowsers, open, type OpenPage } from './launch';
+import { closeBrowsers, type OpenPage } from './launch';
+import { openGame } from './newgame';
 
 let page: OpenPage;
 const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 
 beforeAll(async () => {
-  page = await open('chromium', { noWebGL2: true });
-  await page.evaluate(() => window.SV.U.hooks.newGame?.({ seed: 5, slot: 1 }));
+  page = await openGame();
 });
 afterAll(async () => {
   await page.close();

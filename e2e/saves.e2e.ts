@@ -3,6 +3,7 @@
 // anything, names from a file shown as text, and quitting only after the save.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
+import { openGame } from './newgame';
 
 afterAll(closeBrowsers);
 
@@ -10,10 +11,8 @@ const HOST = 'window.quits = []; window.appQuit = () => { window.quits.push(loca
 // The exported file's blob, as the page hands it to the download.
 const BLOBS = 'window.blobs = []; { const make = URL.createObjectURL; URL.createObjectURL = (b) => { window.blobs.push(b.type); return make(b); }; }';
 
-async function game(init = '', len = 2): Promise<OpenPage> {
-  const page = await open('chromium', { noWebGL2: true, initScript: init });
-  await page.evaluate((len) => window.SV.U.hooks.newGame?.({ seed: 5, slot: 1, len }), len);
-  return page;
+function game(init = '', len = 2): Promise<OpenPage> {
+  return openGame({ initScript: init, setup: { len } });
 }
 
 /** Everything that must stay when an import is refused: the game's text and every storage value. */

@@ -1,15 +1,14 @@
 // The interface shell in Chromium: one window on the veil, closing rules, questions,
 // toasts on their clock, tooltips at the edges and the top bar's states.
 import { afterAll, describe, expect, test } from 'vitest';
-import { closeBrowsers, open, type OpenPage } from './launch';
+import { closeBrowsers, type OpenPage } from './launch';
+import { openGame } from './newgame';
 
 afterAll(closeBrowsers);
 
 
-async function game(seed = 5): Promise<OpenPage> {
-  const page = await open('chromium', { noWebGL2: true });
-  await page.evaluate((s) => window.SV.U.hooks.newGame?.({ seed: s, slot: 1 }), seed);
-  return page;
+function game(seed = 5): Promise<OpenPage> {
+  return openGame({ setup: { seed } });
 }
 
 describe('windows on the veil', () => {

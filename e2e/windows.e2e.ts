@@ -4,18 +4,14 @@
 // names from the game record that never become markup in these windows.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
+import { openGame } from './newgame';
 
 afterAll(closeBrowsers);
 
 const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 
-async function game(seed = 5): Promise<OpenPage> {
-  const page = await open('chromium', { noWebGL2: true });
-  await page.evaluate((s) => {
-    localStorage.setItem('solvanei-rundenende', '0');
-    window.SV.U.hooks.newGame?.({ seed: s, slot: 1 });
-  }, seed);
-  return page;
+function game(seed = 5): Promise<OpenPage> {
+  return openGame({ setup: { seed }, storage: { 'solvanei-rundenende': '0' } });
 }
 
 /** Waits until the page's condition holds, at most about 10 s. */
