@@ -51,7 +51,8 @@ export function shipTurn(u: Unit): void {
   autoShip(u);
 }
 
-function nearestCoastal(u: Unit): { x: number; y: number } | null {
+/** The unit's nation's nearest colony on the coast, where ships call. */
+export function nearestCoastal(u: Unit): { x: number; y: number } | null {
   let best: { x: number; y: number } | null = null;
   for (const c of nCols(u.n)) if (coastal(c.x, c.y) && (!best || dist(c, u) < dist(best, u))) best = c;
   return best;

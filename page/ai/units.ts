@@ -3,10 +3,10 @@
 import { UNITS } from '../rules/index';
 import { H, W, dist, idx } from '../world/index';
 import {
-  G, R, autoWagon, cashTreasure, chief, coastal, colAt, has, isLand, mission, nCols, nUnits, walkTo, type Unit, type Village,
+  G, R, autoWagon, cashTreasure, chief, coastal, colAt, has, isLand, mission, nUnits, walkTo, type Unit, type Village,
 } from '../engine/index';
 import { pioneerTurn, settlerTurn } from './settlers';
-import { shipTurn } from './ships';
+import { nearestCoastal, shipTurn } from './ships';
 import { soldierTurn } from './soldiers';
 
 const SCOUT_ROUNDS = 5;
@@ -42,8 +42,7 @@ export function treasureTurn(u: Unit): void {
     if (has(u.n, 'pirezda') || !nUnits(u.n).some((s) => s.t === 'galleon')) cashTreasure(u);
     return;
   }
-  let best: { x: number; y: number } | null = null;
-  for (const c of nCols(u.n)) if (coastal(c.x, c.y) && (!best || dist(c, u) < dist(best, u))) best = c;
+  const best = nearestCoastal(u);
   if (best) walkTo(u, best.x, best.y);
 }
 
