@@ -8,7 +8,7 @@ import { bestDefender, combat } from './combat';
 import { crownOf, solNation, warEnd, warWill } from './independence';
 import { maxMoves } from './movecost';
 import { atWarWithKing, europeanNation } from './nations';
-import { has, nCols, nUnits, note } from './queries';
+import { has, nCols, nUnits, nearestColony, note } from './queries';
 import { G, R, colAt, onMap, unitsAt, vilAt } from './state';
 import { coastal, terr } from './tiles';
 import { addUnit } from './units';
@@ -225,19 +225,6 @@ function moveTroops(n: NationNo, rev: Rev, landed: readonly number[]): void {
     u.ord = null;
     walkTo(u, target.x, target.y, true);
   }
-}
-
-function nearestColony(n: NationNo, u: Unit): Colony | null {
-  let best: Colony | null = null;
-  let bestD = Infinity;
-  for (const c of nCols(n)) {
-    const d = dist(u, c);
-    if (d < bestD) {
-      best = c;
-      bestD = d;
-    }
-  }
-  return best;
 }
 
 // 6. The king's ships fall on any rebel ship beside them.

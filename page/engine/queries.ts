@@ -1,6 +1,7 @@
 // Small questions asked of the bound game everywhere (whose units, which fathers, the
 // pace and the calendar), the news entry, and playing on after the end.
 import { FATHERS, PATHS, type FatherId, type PathId } from '../rules/index';
+import { dist, type Point } from '../world/index';
 import { europeanNation } from './nations';
 import { G } from './state';
 import type { Colony, NationNo, NewsEntry, Unit } from './types';
@@ -17,6 +18,20 @@ export function nUnits(n: NationNo): Unit[] {
 /** A nation's colonies in founding order. */
 export function nCols(n: NationNo): Colony[] {
   return G.colonies.filter((c) => c.n === n);
+}
+
+/** A nation's colony nearest the point and nearer than `below`, the first founded on a tie. */
+export function nearestColony(n: NationNo, at: Point, below = Infinity): Colony | null {
+  let best: Colony | null = null;
+  let bestD = below;
+  for (const c of nCols(n)) {
+    const d = dist(c, at);
+    if (d < bestD) {
+      best = c;
+      bestD = d;
+    }
+  }
+  return best;
 }
 
 /** Whether a European nation has elected the father; never for tribes and crowns. */

@@ -7,7 +7,7 @@ import { angerTribe } from './actions';
 import { startTribeWar } from './diplomacy';
 import { maxMoves } from './movecost';
 import { atWarWithKing, crownOf, europeanNation, tribeNation } from './nations';
-import { has, nCols, note } from './queries';
+import { has, nCols, nearestColony, note } from './queries';
 import { G, R, colAt, unitsAt, vilAt } from './state';
 import { moveUnit } from './step';
 import { isLand } from './tiles';
@@ -27,19 +27,6 @@ const CROWN_RANGE = 8;
 const ROAM = 3;
 // A convert walks to a colony of its mission's nation no farther than this.
 const CONVERT_RANGE = 12;
-
-function nearestColony(n: NationNo, at: Point, below = Infinity): Colony | null {
-  let best: Colony | null = null;
-  let bestD = below;
-  for (const c of nCols(n)) {
-    const d = dist(c, at);
-    if (d < bestD) {
-      best = c;
-      bestD = d;
-    }
-  }
-  return best;
-}
 
 /** Once per game turn: every tribe that still has villages acts, tribe 0 first. */
 export function tribesTurn(): void {
