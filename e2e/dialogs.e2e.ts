@@ -94,6 +94,20 @@ describe('the village dialog', () => {
     expect(got.filter((l) => l.includes('kaufen für') && !l.includes('verkaufen')).every((l) => l.endsWith('(aus)'))).toBe(true);
   });
 
+  test.each<[string, Partial<Case>, string]>([
+    ['at war', { war: true }, 'Im Krieg handelt der Stamm nicht.'],
+    ['after a recent sale', { village: { bought: 0 } }, 'Das Dorf hat erst vor Kurzem verkauft.'],
+    ['with a full hold', { goods: [[TOOLS, 45], [CLOTH, 100]] }, 'Kein Platz im Laderaum.'],
+  ])('a refused purchase says why: %s', async (_what, c, why) => {
+    const turn = await page.evaluate(() => window.SV.C.G.turn);
+    const village = c.village?.bought !== undefined ? { bought: turn } : c.village;
+    const got = await villageCase({ t: 'wagon', goods: [[TOOLS, 45]], cap: false, ...c, village, want: [] });
+    const buy = got.filter((l) => l.includes('kaufen für') && !l.includes('verkaufen'));
+    expect(buy.length).toBeGreaterThan(0);
+    // The case's text stands for numbers and full stops alike with '#'.
+    for (const l of buy) expect(l).toContain(`/ ${why.replace(/\./g, '#')} (aus)`);
+  });
+
   test('selling and giving are told by toasts; the chief\'s answer stands in a window of the tribe with "Weiter"', async () => {
     const r = await page.evaluate(() => {
       const { C, D, U } = window.SV;

@@ -83,9 +83,15 @@ function tradeChoices(u: Unit, v: Village, war: boolean): Choice[] {
   const soldOut = v.bought !== undefined && G.turn - v.bought < SOLD_OUT_TURNS;
   for (const [g, q] of villageStock(v)) {
     const price = Math.round((GOODS[g]?.e[0] ?? 0) * q * BUY_FACTOR);
+    // A refused purchase says why, in the order the player can do something about it.
+    const why = war ? 'Im Krieg handelt der Stamm nicht.'
+      : soldOut ? 'Das Dorf hat erst vor Kurzem verkauft.'
+        : holdFree(u) < 1 ? 'Kein Platz im Laderaum.'
+          : gold < price ? 'Nicht genug Gold.' : '';
     out.push({
       t: `${goodLabel(g, q)} kaufen für ${formatWhole(price)} Gold`,
-      off: gold < price || holdFree(u) < 1 || war || soldOut,
+      ...(why ? { s: why } : {}),
+      off: why !== '',
       f: () => {
         tradeBuy(u, v, g, q);
         done();
