@@ -4,9 +4,6 @@
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, openChromium, type OpenPage } from './launch';
 
-type S = typeof import('../page/sound/index');
-type Win = Window & { SV: { S: S } };
-
 let page: OpenPage;
 beforeAll(async () => {
   page = await openChromium();
@@ -18,19 +15,19 @@ afterAll(async () => {
 
 describe('the music at the first press', () => {
   test('no engine before it, one after it, and the clock plays a piece', async () => {
-    expect(await page.evaluate(() => (window as unknown as Win).SV.S.get() === null)).toBe(true);
+    expect(await page.evaluate(() => window.SV.S.get() === null)).toBe(true);
     await page.pw!.mouse.click(5, 5);
     await page.pw!.keyboard.press('Shift');
     const first = await page.evaluate(() => {
-      const s = (window as unknown as Win).SV.S.get();
+      const s = window.SV.S.get();
       (window as unknown as { firstEngine: unknown }).firstEngine = s;
       return s !== null;
     });
     expect(first).toBe(true);
     await page.pw!.keyboard.press('Shift');
-    await page.pw!.waitForFunction(() => ((window as unknown as Win).SV.S.get()?.bar ?? 0) > 0, undefined, { timeout: 15000 });
+    await page.pw!.waitForFunction(() => (window.SV.S.get()?.bar ?? 0) > 0, undefined, { timeout: 15000 });
     const state = await page.evaluate(() => {
-      const { get, PIECES } = (window as unknown as Win).SV.S;
+      const { get, PIECES } = window.SV.S;
       const s = get()!;
       return {
         same: s === (window as unknown as { firstEngine: unknown }).firstEngine,
@@ -55,7 +52,7 @@ describe('the composer rendered offline', () => {
   ])('%s at %f: sound in every second, no clipping, no broken samples', async (id, int) => {
     const r = await page.evaluate(
       async ([id, int]) => {
-        const S = (window as unknown as Win).SV.S;
+        const S = window.SV.S;
         const sr = 22050;
         const seconds = 10;
         const x = new OfflineAudioContext(2, seconds * sr, sr);

@@ -4,9 +4,6 @@ import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { renderSound, type Rendered } from '../page/sound/index';
 import { closeBrowsers, openChromium, type OpenPage } from './launch';
 
-type S = typeof import('../page/sound/index');
-type Win = Window & { SV: { S: S } };
-
 let page: OpenPage;
 beforeAll(async () => {
   page = await openChromium();
@@ -29,7 +26,7 @@ function hashOf(L: Float32Array, R: Float32Array): number {
 describe('the engine graph', () => {
   test('buses, reverbs and compressor as built, volumes given at creation, setVol moving bus and send', async () => {
     const g = await page.evaluate(async () => {
-      const { SoundEngine } = (window as unknown as Win).SV.S;
+      const { SoundEngine } = window.SV.S;
       const x = new OfflineAudioContext(2, 44100, 44100);
       const s = new SoundEngine({ effekte: 0.5 }, { context: x });
       const before = {
@@ -61,7 +58,7 @@ describe('the engine graph', () => {
 
   test('every node feeds the one the graph names: buses into master, reverbs into duck and master', async () => {
     const wiring = await page.evaluate(() => {
-      const { SoundEngine } = (window as unknown as Win).SV.S;
+      const { SoundEngine } = window.SV.S;
       const x = new OfflineAudioContext(2, 4410, 44100);
       const edges: [AudioNode, unknown][] = [];
       const connect = AudioNode.prototype.connect;
@@ -106,7 +103,7 @@ describe('the engine graph', () => {
 describe('instruments', () => {
   test('a string buffer is normalised, fades to 0 and is cached per kind and pitch', async () => {
     const r = await page.evaluate(() => {
-      const { SoundEngine } = (window as unknown as Win).SV.S;
+      const { SoundEngine } = window.SV.S;
       const s = new SoundEngine({}, { context: new OfflineAudioContext(2, 4410, 44100) });
       const a = s.string('harp', 57)!;
       const d = a.getChannelData(0);
@@ -126,7 +123,7 @@ describe('instruments', () => {
 
   test('vibrato only above 0.3 s: a 0.2 s flute makes one oscillator, a 0.5 s flute two', async () => {
     const counts = await page.evaluate(() => {
-      const { SoundEngine } = (window as unknown as Win).SV.S;
+      const { SoundEngine } = window.SV.S;
       const x = new OfflineAudioContext(2, 44100, 44100);
       const s = new SoundEngine({}, { context: x });
       let n = 0;
@@ -147,7 +144,7 @@ describe('instruments', () => {
 
   test('a harp note asked for 0.5 s rings to 1.6 s; a lute note stops soon after 0.5 s', async () => {
     const levels = await page.evaluate(async () => {
-      const { SoundEngine } = (window as unknown as Win).SV.S;
+      const { SoundEngine } = window.SV.S;
       const rms = async (instrument: string) => {
         const x = new OfflineAudioContext(1, 3 * 44100, 44100);
         const s = new SoundEngine({}, { context: x });
@@ -169,7 +166,7 @@ describe('instruments', () => {
 
   test('every voice, drum and bell sounds and none clips', async () => {
     const peaks = await page.evaluate(async () => {
-      const { SoundEngine, VOICES, PLUCKED, DRUMS } = (window as unknown as Win).SV.S;
+      const { SoundEngine, VOICES, PLUCKED, DRUMS } = window.SV.S;
       const out: Record<string, number> = {};
       const names = [...Object.keys(VOICES), ...Object.keys(PLUCKED), 'pulse'];
       for (const name of [...names, ...Object.keys(DRUMS).map((k) => 'hit ' + k), 'bell', 'glide']) {
@@ -197,7 +194,7 @@ describe('instruments', () => {
 describe('ambience', () => {
   test('at ambience volume 0 the beds follow but no gulls, birds or battle are scheduled', async () => {
     const r = await page.evaluate(async () => {
-      const { SoundEngine } = (window as unknown as Win).SV.S;
+      const { SoundEngine } = window.SV.S;
       const random = Math.random;
       const run = async (umgebung: number) => {
         const x = new OfflineAudioContext(2, 2 * 44100, 44100);
@@ -241,7 +238,7 @@ describe('effects in the page', () => {
 
   test('the effect worker renders the same samples as Node', async () => {
     const got = await page.evaluate(async (keys) => {
-      const { startEffectWorker } = (window as unknown as Win).SV.S;
+      const { startEffectWorker } = window.SV.S;
       const w = startEffectWorker();
       const results = await new Promise<Rendered[]>((done) => {
         const out: Rendered[] = [];
@@ -265,7 +262,7 @@ describe('effects in the page', () => {
 
   test('the engine made at the first gesture has its worker and warms every variant', async () => {
     const r = await page.evaluate(async () => {
-      const { createSoundEngine } = (window as unknown as Win).SV.S;
+      const { createSoundEngine } = window.SV.S;
       const s = createSoundEngine({ musik: 0.3 })!;
       const state = { worker: !!s.kl.w, musik: s.vol.musik, live: s.x instanceof AudioContext };
       await new Promise((done) => setTimeout(done, 1500));
@@ -279,7 +276,7 @@ describe('effects in the page', () => {
 
   test('the player warms every variant in the worker and plays them', async () => {
     const r = await page.evaluate(async () => {
-      const { SoundEngine, startEffectWorker, SOUNDS } = (window as unknown as Win).SV.S;
+      const { SoundEngine, startEffectWorker, SOUNDS } = window.SV.S;
       const x = new AudioContext();
       const s = new SoundEngine({}, { context: x, makeWorker: startEffectWorker });
       s.kl.warm();
