@@ -29,7 +29,9 @@ export function checkPieces(g: Rec): string | null {
   // One settlement per tile, colony or village.
   const taken = new Set<number>();
   return (
-    checkUnits(g.units, fresh) ?? checkColonies(g.colonies, fresh, water, taken) ?? checkVillages(g.villages, fresh, water, taken)
+    checkUnits(g.units, fresh) ??
+    checkPlaces(g.colonies, ['Kolonien', 'Kolonie'], colonySound, fresh, water, taken) ??
+    checkPlaces(g.villages, ['Dörfer', 'Dorf'], villageSound, fresh, water, taken)
   );
 }
 
@@ -76,12 +78,16 @@ function route(v: unknown): boolean {
   return isRec(v) && intIn(v.g, 0, N - 1) && Array.isArray(v.p) && v.p.every((i) => intIn(i, 0, N - 1));
 }
 
-function checkColonies(list: unknown, fresh: (id: unknown) => boolean, water: number[], taken: Set<number>): string | null {
-  if (!Array.isArray(list)) return 'Kolonien';
+// Colonies and villages alike: each sound, of an id not seen before, alone on a land tile.
+function checkPlaces(
+  list: unknown, [all, one]: [string, string], sound: (r: Rec) => boolean,
+  fresh: (id: unknown) => boolean, water: number[], taken: Set<number>,
+): string | null {
+  if (!Array.isArray(list)) return all;
   for (const c of list) {
-    if (!isRec(c) || !fresh(c.id) || !isPoint(c) || !colonySound(c)) return `Kolonie ${String((c as Rec)?.id)}`;
+    if (!isRec(c) || !fresh(c.id) || !isPoint(c) || !sound(c)) return `${one} ${String((c as Rec)?.id)}`;
     const i = (c.y as number) * W + (c.x as number);
-    if (taken.has(i) || water[i] !== 0) return `Kolonie ${String(c.id)} (Feld)`;
+    if (taken.has(i) || water[i] !== 0) return `${one} ${String(c.id)} (Feld)`;
     taken.add(i);
   }
   return null;
@@ -105,17 +111,6 @@ function colonist(p: unknown): boolean {
     isRec(p) && isProf(p.prof) && (p.job === null || intIn(p.job, 0, JOBS.length - 1)) &&
     (p.tile === null || intIn(p.tile, 0, 7)) && opt(p, 'y', isNum) && opt(p, 'tt', isNum) && opt(p, 'keep', isNum)
   );
-}
-
-function checkVillages(list: unknown, fresh: (id: unknown) => boolean, water: number[], taken: Set<number>): string | null {
-  if (!Array.isArray(list)) return 'Dörfer';
-  for (const v of list) {
-    if (!isRec(v) || !fresh(v.id) || !isPoint(v) || !villageSound(v)) return `Dorf ${String((v as Rec)?.id)}`;
-    const i = (v.y as number) * W + (v.x as number);
-    if (taken.has(i) || water[i] !== 0) return `Dorf ${String(v.id)} (Feld)`;
-    taken.add(i);
-  }
-  return null;
 }
 
 function villageSound(v: Rec): boolean {
