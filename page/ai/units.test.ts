@@ -127,14 +127,19 @@ describe('treasure, settlers and scouts', () => {
     expect(G.nations[1]!.gold > gold).toBe(sold);
   });
 
-  test('a settler at stage 2 never picks a site; it joins the colony', () => {
+  // A forest strip, all of it seen, with nation 1's colony of six at (2, 1).
+  const settlerWorld = (turn: number): void => {
     testWorld(`~EEEEEEEEEEEEE
                ~EXEEEEEEEEEEE
                ~EEEEEEEEEEEEE
                ~~~~~~~~~~~~~~`);
     addIdle(G.colonies[0]!, 6);
-    G.turn = 300;
+    G.turn = turn;
     G.nations[1]!.seen.fill(1);
+  };
+
+  test('a settler at stage 2 never picks a site; it joins the colony', () => {
+    settlerWorld(300);
     const u = addUnit(1, 'colonist', 3, 1);
     settlerTurn(u, 2, 2);
     expect(u.site).toBeUndefined();
@@ -143,13 +148,7 @@ describe('treasure, settlers and scouts', () => {
   });
 
   test('the same settler at stage 1 picks a site and walks there', () => {
-    testWorld(`~EEEEEEEEEEEEE
-               ~EXEEEEEEEEEEE
-               ~EEEEEEEEEEEEE
-               ~~~~~~~~~~~~~~`);
-    addIdle(G.colonies[0]!, 6);
-    G.turn = 100;
-    G.nations[1]!.seen.fill(1);
+    settlerWorld(100);
     const u = addUnit(1, 'colonist', 3, 1, { nolearn: 1 });
     settlerTurn(u, 2, 1);
     expect(u.site).toMatchObject({ t: 100 });
