@@ -101,6 +101,14 @@ describe('the father a computer nation works towards', () => {
 });
 
 describe('what a colony builds next', () => {
+  // Nation 1's colony of k idle colonists on a forest coast.
+  const coastColony = (k: number): Colony => {
+    testWorld(`~EEE~
+               ~EXE~
+               ~~~~~`);
+    return addIdle(G.colonies[0]!, k);
+  };
+
   test('a colony without wood and a poor nation queues nothing and is marked; wood back, it plans again', () => {
     const c = woodlessColony(100);
     planBuild(c, 0);
@@ -130,11 +138,7 @@ describe('what a colony builds next', () => {
     ['religion: docks, then the church', 4, 'church'],
     ['military: docks, then the fort', 2, 'fort'],
   ])('%s', (_label, path, second) => {
-    testWorld(`~EEE~
-               ~EXE~
-               ~~~~~`);
-    const c = G.colonies[0]!;
-    addIdle(c, 3);
+    const c = coastColony(3);
     planBuild(c, path);
     expect(c.q).toEqual(['docks']);
     c.q = [];
@@ -144,11 +148,7 @@ describe('what a colony builds next', () => {
   });
 
   test('a threat puts the fort second; a saw mill comes before anything but the docks in a colony of four', () => {
-    testWorld(`~EEE~
-               ~EXE~
-               ~~~~~`);
-    const c = G.colonies[0]!;
-    addIdle(c, 4);
+    const c = coastColony(4);
     c.b.docks = 1;
     G.nations[1]!.tribe[3]!.war = 1;
     planBuild(c, 0);
@@ -177,11 +177,7 @@ describe('what a colony builds next', () => {
   });
 
   test('an armory, more than four colonists and the liberty of an old nation: artillery', () => {
-    testWorld(`~EEE~
-               ~EXE~
-               ~~~~~`);
-    const c = G.colonies[0]!;
-    addIdle(c, 5);
+    const c = coastColony(5);
     Object.assign(c.b, { docks: 1, carpenter: 2, armory: 1 });
     c.lib = 1e6;
     G.turn = 130;
