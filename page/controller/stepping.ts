@@ -2,8 +2,8 @@
 // the rules' step, the glide, and what the player hears and reads about it.
 import { UNITS } from '../rules/index';
 import {
-  G, W, colAt, findPath, hostile, idx, inb, isKing, isSea, liberate, nationAt, onMap, tryStep, unitsAt, vilAt,
-  type NewsEntry, type Unit,
+  G, W, colAt, findPath, hostile, idx, inb, isKing, isSea, liberate, meetNeighbours, nationAt, onMap, tryStep, unitsAt,
+  vilAt, type NewsEntry, type Unit, type Village,
 } from '../engine/index';
 import { sfx, sting } from '../sound/index';
 import { ask, esc, screens, toast, ui } from '../ui/index';
@@ -46,13 +46,13 @@ function foreignStep(u: Unit, x: number, y: number): boolean {
       return true;
     }
     if (vil && (u.hold?.length ?? 0) > 0) {
-      screens.village?.(u, vil);
+      openVillage(u, vil);
       return true;
     }
     return false;
   }
   if (vil) {
-    screens.village?.(u, vil);
+    openVillage(u, vil);
     return true;
   }
   if (!foreign) return false;
@@ -73,6 +73,15 @@ function foreignStep(u: Unit, x: number, y: number): boolean {
   if (hasAttack(u)) screens.fight?.(u, x, y, warns(u, owner));
   else toast('Dort steht eine fremde Einheit.');
   return true;
+}
+
+/** The village dialog. A unit set down at the village's door (landed, bought, trained) made
+ *  no step there yet: calling on the village, it meets the tribe first. */
+function openVillage(u: Unit, vil: Village): void {
+  const seen = G.news.length;
+  meetNeighbours(u, u.x, u.y);
+  toastMeetings(takeNews(seen, ['meet']), 'begegnung');
+  screens.village?.(u, vil);
 }
 
 /** Takes the news entries of these kinds added since the list had `from` entries out of
