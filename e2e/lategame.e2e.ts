@@ -103,6 +103,14 @@ describe('a late game', () => {
     await pw.click('.europe [data-a="boardall"]');
     const aboard = await page.evaluate((id) => window.SV.C.G.units[id]!.pax?.length ?? 0, ship);
     expect(aboard).toBeGreaterThan(0);
+    // More people than room: the ship fills, and the next click says why nobody boards.
+    const room = await page.evaluate((id) => window.SV.C.holdFree(window.SV.C.G.units[id]!), ship);
+    for (let k = 0; k <= room; k++) await pw.click('.europe [data-a="train:statesman"]');
+    await pw.click('.europe [data-a="boardall"]');
+    expect(await page.evaluate((id) => window.SV.C.holdFree(window.SV.C.G.units[id]!), ship)).toBe(0);
+    await clearToasts();
+    await pw.click('.europe [data-a="boardall"]');
+    expect(await toasts()).toContain('Das Schiff ist voll.');
     await pw.click(`.europe [data-a="sail:${ship}"]`);
     expect(await page.evaluate((id) => window.SV.C.G.units[id]!.eu, ship)).toBe('from');
     expect(await winText()).not.toMatch(/NaN|undefined/);

@@ -41,7 +41,8 @@ function act(kind: string, a: string | undefined, b: string | undefined): boolea
       if (u) sailShip(u);
       break;
     case 'boardall':
-      boardAll();
+      // Nobody fits: the chosen ship is full, and a click without an answer would seem lost.
+      if (boardAll() === 0) say({ t: 'Das Schiff ist voll.' });
       break;
     case 'dock':
       if (u) dockMenu(u);
