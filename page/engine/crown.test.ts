@@ -87,6 +87,10 @@ describe('tax demands', () => {
     sold(0, GI.sugar, 90);
     nat().price[GI.sugar] = 6;
     expect(bestSeller(0)).toEqual({ g: GI.sugar, value: 540 });
+    // A boycotted good is passed over; the demand falls on the next.
+    nat().boycott[GI.sugar] = FOREVER;
+    expect(bestSeller(0)).toEqual({ g: GI.furs, value: 100 * nat().price[GI.furs]! });
+    delete nat().boycott[GI.sugar];
     const runs = kingRuns(0, () => {});
     const asked = runs.filter((r) => r.asked);
     expect(asked.length / runs.length).toBeGreaterThan(0.6);

@@ -29,13 +29,15 @@ const AID_EXPERTS: readonly ProfId[] = ['farmer', 'carpenter', 'fish'];
 
 /**
  * The good whose sales in Europe brought the most (amount sold × present price), the
- * first on a tie, with that value; value 0 when the nation has sold nothing.
+ * first on a tie, with that value; value 0 when the nation has sold nothing. A good
+ * under boycott is no longer sold: a refusal over it would cost the goods and change nothing.
  */
 export function bestSeller(n: NationNo): { g: number; value: number } {
   const nation = europeanNation(n);
   let best = { g: 0, value: 0 };
   if (!nation) return best;
   for (let g = 0; g < GOODS.length; g++) {
+    if (nation.boycott[g] !== undefined) continue;
     const value = (nation.sold[g] ?? 0) * (nation.price[g] ?? 0);
     if (value > best.value) best = { g, value };
   }
