@@ -4,11 +4,11 @@
 // markup show as text everywhere they appear.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
+import { sleep } from './newgame';
 import { colonyScene } from '../tools/screens-colony';
 
 afterAll(closeBrowsers);
 
-const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 const EVIL = '<img src=x onerror=alert(1)>';
 
 async function page(): Promise<OpenPage> {

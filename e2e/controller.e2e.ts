@@ -3,12 +3,10 @@
 // fields, and a seeded monkey of clicks and keys that must never raise an error.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
-import { openGame } from './newgame';
+import { openGame, sleep } from './newgame';
 import { colonyScene } from '../tools/screens-colony';
 
 afterAll(closeBrowsers);
-
-const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 
 function game(seed = 5, initScript?: string): Promise<OpenPage> {
   return openGame({ setup: { seed }, ...(initScript ? { initScript } : {}) });

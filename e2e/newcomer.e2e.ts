@@ -3,10 +3,9 @@
 // the end of a turn shows that turn's report again, questions and all.
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, type OpenPage } from './launch';
-import { openGame } from './newgame';
+import { openGame, sleep, toasts } from './newgame';
 
 let page: OpenPage;
-const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 
 beforeAll(async () => {
   page = await openGame();
@@ -15,10 +14,6 @@ afterAll(async () => {
   await page.close();
   await closeBrowsers();
 });
-
-function toasts(): Promise<string[]> {
-  return page.evaluate(() => [...document.querySelectorAll('#toasts .toast')].map((t) => t.textContent ?? ''));
-}
 
 describe('what the newcomer sees on the map', () => {
   test('meeting a tribe on a step shows one toast, not two', async () => {
@@ -44,7 +39,7 @@ describe('what the newcomer sees on the map', () => {
     await page.evaluate(() => document.querySelectorAll('#toasts .toast').forEach((t) => t.remove()));
     await page.pw!.keyboard.press(key!);
     await sleep(500);
-    const met = (await toasts()).filter((t) => t.includes('begegnet'));
+    const met = (await toasts(page)).filter((t) => t.includes('begegnet'));
     expect(met).toHaveLength(1);
     expect(met[0]).toMatch(/^Wir sind den .+ begegnet\./);
     expect(page.errors).toEqual([]);
@@ -69,7 +64,7 @@ describe('continuing a game', () => {
     expect(shown.open).toBe('report');
     expect(shown.text).toContain('Die Krone verlangt 2 % mehr Steuern.');
     expect(shown.text).toContain('Handelsschiff ist zurück in der Solvanei.');
-    expect(await toasts()).not.toContain('Handelsschiff ist zurück in der Solvanei.');
+    expect(await toasts(page)).not.toContain('Handelsschiff ist zurück in der Solvanei.');
     // Paying the tax from the report raises it as it would have on the turn itself.
     const tax = await page.evaluate(() => window.SV.C.G.nations[window.SV.C.G.human]!.tax);
     await page.pw!.getByRole('button', { name: /^Zahlen/ }).click();

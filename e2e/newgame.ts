@@ -1,5 +1,6 @@
 // The page most end-to-end tests begin from: the built game open in Chromium without
-// WebGL2 and a new game started on seed 5 in slot 1, as a player would begin one.
+// WebGL2 and a new game started on seed 5 in slot 1, as a player would begin one; and
+// the pause and the toast texts the tests read off it.
 import type { Setup } from '../page/engine/index';
 import { open, type Engine, type OpenOptions, type OpenPage } from './launch';
 
@@ -20,4 +21,11 @@ export async function openGame(opts: GameOptions = {}): Promise<OpenPage> {
     window.SV.U.hooks.newGame?.({ seed: 5, slot: 1, ...setup });
   }, { setup, storage });
   return page;
+}
+
+export const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
+
+/** The texts of the toasts on show, oldest first. */
+export function toasts(page: OpenPage): Promise<string[]> {
+  return page.evaluate(() => [...document.querySelectorAll('#toasts .toast')].map((t) => t.textContent ?? ''));
 }

@@ -5,10 +5,10 @@
 // the player should see along the way is checked, and the page raises no error.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
+import { sleep, toasts } from './newgame';
 
 afterAll(closeBrowsers);
 
-const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 // The start screen draws a fresh seed; this one gives the same map every time.
 const FIXED_SEED = `(() => {
   const real = crypto.getRandomValues.bind(crypto);
@@ -34,10 +34,6 @@ function seen(p: OpenPage): Promise<Seen> {
       veil: document.querySelector('#veil .win')?.textContent ?? '',
     };
   });
-}
-
-function toasts(p: OpenPage): Promise<string[]> {
-  return p.evaluate(() => [...document.querySelectorAll('#toasts .toast')].map((t) => t.textContent ?? ''));
 }
 
 function screenText(p: OpenPage): Promise<string> {

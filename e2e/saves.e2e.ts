@@ -3,7 +3,7 @@
 // anything, names from a file shown as text, and quitting only after the save.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
-import { openGame } from './newgame';
+import { openGame, toasts } from './newgame';
 
 afterAll(closeBrowsers);
 
@@ -34,7 +34,7 @@ async function importText(page: OpenPage, text: string): Promise<string[]> {
   await (await chooser).setFiles({ name: 'spiel.json', mimeType: 'application/json', buffer: Buffer.from(text) });
   await page.pw!.waitForFunction(() => document.querySelectorAll('#toasts .toast').length > 0 || window.SV.R.view.sel !== null, null, { timeout: 5000 }).catch(() => undefined);
   await new Promise((r) => setTimeout(r, 150));
-  return page.evaluate(() => [...document.querySelectorAll('#toasts .toast')].map((t) => t.textContent ?? ''));
+  return toasts(page);
 }
 
 describe('the saved-game format', () => {

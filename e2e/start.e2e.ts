@@ -3,11 +3,11 @@
 // it opens, and a slider that wakes a silent channel.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
+import { sleep } from './newgame';
 
 afterAll(closeBrowsers);
 
 const HOST = 'window.appQuit = () => {}; window.appFull = () => {};';
-const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 
 /** The labels of the buttons on the veil. */
 function buttons(page: OpenPage): Promise<string[]> {

@@ -4,11 +4,9 @@
 // names from the game record that never become markup in these windows.
 import { afterAll, describe, expect, test } from 'vitest';
 import { closeBrowsers, open, type OpenPage } from './launch';
-import { openGame } from './newgame';
+import { openGame, sleep } from './newgame';
 
 afterAll(closeBrowsers);
-
-const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 
 function game(seed = 5): Promise<OpenPage> {
   return openGame({ setup: { seed }, storage: { 'solvanei-rundenende': '0' } });
