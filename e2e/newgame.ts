@@ -14,13 +14,18 @@ export interface GameOptions extends OpenOptions {
 
 /** Opens the page and starts a new game in it. */
 export async function openGame(opts: GameOptions = {}): Promise<OpenPage> {
-  const { engine = 'chromium', setup = {}, storage = {}, ...rest } = opts;
+  const { engine = 'chromium', setup, storage, ...rest } = opts;
   const page = await open(engine, { noWebGL2: true, ...rest });
+  await startGame(page, setup, storage);
+  return page;
+}
+
+/** A new game of seed 5 in slot 1 (or these choices) through the controller, as the start screen begins one. */
+export async function startGame(page: OpenPage, setup: Partial<Setup> = {}, storage: Record<string, string> = {}): Promise<void> {
   await page.evaluate(({ setup, storage }) => {
     for (const [k, v] of Object.entries(storage)) localStorage.setItem(k, v);
     window.SV.U.hooks.newGame?.({ seed: 5, slot: 1, ...setup });
   }, { setup, storage });
-  return page;
 }
 
 export const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));

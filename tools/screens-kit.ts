@@ -1,6 +1,7 @@
 // What every screenshot state needs: a game on the page, waiting until the map is drawn
 // and glides and fades are over, and the pointer on a tile.
 import type { OpenPage } from '../e2e/launch';
+import { sleep, startGame } from '../e2e/newgame';
 
 export interface ScreenState {
   name: string;
@@ -13,13 +14,11 @@ export interface ScreenState {
   run(page: OpenPage): Promise<void>;
 }
 
-export const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
+export { sleep };
 
-/** A new game of the seed through the controller, as the start screen would begin it. */
+/** A new game of the seed through the controller, the map drawn. */
 export async function newGame(page: OpenPage, seed = 5): Promise<void> {
-  await page.evaluate((s) => {
-    window.SV.U.hooks.newGame?.({ seed: s, slot: 1 });
-  }, seed);
+  await startGame(page, { seed });
   await settle(page);
 }
 
