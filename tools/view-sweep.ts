@@ -33,6 +33,13 @@ export interface Setup {
 export function setup(seed: number, shaded = false): Setup {
   const { C, R } = sv();
   R.gpuTrial.off = shaded;
+  // The player pans with no window open: a window and its veil over the map would be
+  // painted again with every frame in an engine that composes without GL.
+  const veil = document.getElementById('veil');
+  if (veil) {
+    veil.hidden = true;
+    veil.innerHTML = '';
+  }
   const g = C.newGame({ seed });
   const t0 = performance.now();
   R.prepare();
