@@ -5,6 +5,7 @@
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { closeBrowsers, openChromium, type OpenPage } from '../e2e/launch';
+import { sleep } from '../e2e/newgame';
 import { flag, int, oneOf, readArgs, real, refuse, text } from './args';
 import { buildPage, ROOT } from './page-build';
 import { pageScript, runInPage } from './page-script';
@@ -44,8 +45,6 @@ if ((o.x === undefined) !== (o.y === undefined)) refuse(TOOL, '--x und --y gehö
 const flat = !!o['2d'];
 const path = flat ? '2d' : o.gl ? 'gl' : 'auto';
 const saved = o.save === undefined ? null : readFileSync(resolve(o.save), 'utf8');
-
-const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 
 /** Until the visible chunks are rendered, the glides have ended and the fog is drawn. */
 async function settle(page: OpenPage): Promise<void> {
