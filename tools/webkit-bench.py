@@ -2,15 +2,19 @@
 # Runs the map view's measurements in WebKitGTK, the engine the game's own window uses:
 # opens the built page in a web view with the host's settings (run it under Xvfb), runs
 # the bundled measurement script and prints its result as one line of JSON.
-#   xvfb-run -a -s "-screen 0 1600x1000x24" /usr/bin/python3 tools/webkit-bench.py PAGE SCRIPT EXPR [--2d]
+#   xvfb-run -a -s "-screen 0 1600x1000x24" /usr/bin/python3 tools/webkit-bench.py PAGE SCRIPT EXPR [--2d] [--gpu=always|never]
+# Like the game's window (host/src/platform_gtk.cpp), the web view composes without GL when
+# the GL it would get is software (Mesa's llvmpipe and kin); --gpu stands for SOLVANEI_GPU.
+import ctypes
 import json
 import sys
 
 import gi
 
+gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
 gi.require_version("WebKit2", "4.1")
-from gi.repository import GLib, Gtk, WebKit2  # noqa: E402
+from gi.repository import GLib, Gdk, Gtk, WebKit2  # noqa: E402
 
 NO_WEBGL2 = """(() => {
   const get = HTMLCanvasElement.prototype.getContext;
@@ -20,9 +24,32 @@ NO_WEBGL2 = """(() => {
 })();"""
 
 
+GL_RENDERER = 0x1F01
+
+
+def software_gl() -> bool:
+    """The host's probe: the renderer of a GL context for a window of its own, or none at all."""
+    probe = Gtk.Window()
+    probe.realize()
+    try:
+        gl = probe.get_window().create_gl_context()
+        gl.realize()
+        gl.make_current()
+    except GLib.Error:
+        probe.destroy()
+        return True
+    epoxy = ctypes.CDLL("libepoxy.so.0")
+    get = ctypes.CFUNCTYPE(ctypes.c_char_p, ctypes.c_uint)(ctypes.c_void_p.in_dll(epoxy, "epoxy_glGetString").value)
+    renderer = (get(GL_RENDERER) or b"").decode()
+    Gdk.GLContext.clear_current()
+    probe.destroy()
+    return not renderer or any(k in renderer for k in ("llvmpipe", "softpipe", "swrast", "SwiftShader"))
+
+
 def main() -> int:
     page, script_file, expression = sys.argv[1:4]
-    flat = "--2d" in sys.argv[4:]
+    flags = sys.argv[4:]
+    flat = "--2d" in flags
     with open(script_file, encoding="utf-8") as f:
         script = f.read()
     settings = WebKit2.Settings(
@@ -39,6 +66,11 @@ def main() -> int:
     window = Gtk.Window()
     window.set_default_size(1440, 900)
     window.add(view)
+    asked = next((f[6:] for f in flags if f.startswith("--gpu=")), None)
+    if asked == "always":
+        settings.set_hardware_acceleration_policy(WebKit2.HardwareAccelerationPolicy.ALWAYS)
+    elif asked == "never" or (asked is None and software_gl()):
+        settings.set_hardware_acceleration_policy(WebKit2.HardwareAccelerationPolicy.NEVER)
     window.show_all()
     result = {"out": None}
 

@@ -1,5 +1,6 @@
 // The Linux backend: a GTK 3 window holding one WebKitGTK 4.1 web view, the
 // one-instance lock with its request socket, and GTK message boxes.
+#include <epoxy/gl.h>
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <list>
 #include <vector>
 
@@ -79,6 +81,44 @@ void present(GtkWindow* window) {
 
 }  // namespace shim
 
+// Whether the OpenGL a window would get is drawn by the processor (Mesa's llvmpipe and
+// its kin), or there is none. Asked of a window of its own: a GL context made on the game's
+// window would leave the web view blank.
+bool softwareGL() {
+  GtkWidget* probe = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_realize(probe);
+  GdkWindow* gw = gtk_widget_get_window(probe);
+  GError* error = nullptr;
+  GdkGLContext* gl = gw ? gdk_window_create_gl_context(gw, &error) : nullptr;
+  bool soft = true;
+  if (gl && gdk_gl_context_realize(gl, &error)) {
+    gdk_gl_context_make_current(gl);
+    const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    soft = !r || std::strstr(r, "llvmpipe") || std::strstr(r, "softpipe") || std::strstr(r, "swrast") ||
+           std::strstr(r, "SwiftShader");
+    gdk_gl_context_clear_current();
+  }
+  g_clear_error(&error);
+  if (gl) g_object_unref(gl);
+  gtk_widget_destroy(probe);
+  return soft;
+}
+
+// On software GL the web view draws the page without GL: the map's canvas then costs about
+// 15 ms a frame instead of 25, the fog 5 instead of 15 and getting the map ready 300 ms
+// instead of 560, though large map pieces at close zoom take longer to paint. A real GPU
+// keeps WebKit's own choice. SOLVANEI_GPU=always or =never overrides the probe.
+void chooseAcceleration(WebKitWebView* view) {
+  const char* asked = g_getenv("SOLVANEI_GPU");
+  const bool never = asked ? std::strcmp(asked, "never") == 0 : softwareGL();
+  if (asked && std::strcmp(asked, "always") == 0)
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
+  else if (never)
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+}
+
 bool bindableName(const std::string& name) {
   if (name.empty()) return false;
   for (char c : name)
@@ -136,6 +176,7 @@ class GtkHost final : public platform::WindowHost {
       cairo_surface_destroy(emblem);
     }
     gtk_container_add(GTK_CONTAINER(window_), view);
+    chooseAcceleration(view_);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroyed), this);
     g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
     // Whenever the window comes to the front, keys go to the page.

@@ -1,5 +1,6 @@
 // The map view in the engines players get without a GPU: headless Chromium (SwiftShader)
-// and WebKitGTK (the host's own engine, WebGL2 on llvmpipe, under Xvfb), each with the
+// and WebKitGTK (the host's own engine, WebGL2 on llvmpipe, under Xvfb; composed without GL
+// as the game's window does on software GL, and once with GL for comparison), each with the
 // shaded ground kept on regardless and with the path the speed trial picks (the 2D ground
 // where software GL is too slow). Per engine and path: prepare, chunk times with
 // cold and warm tree pictures, 300 frames at 1440 × 900 with 200 units on screen, the
@@ -57,14 +58,16 @@ async function chromium(script: string, shaded: boolean): Promise<void> {
   }
 }
 
-function webkit(scriptFile: string, shaded: boolean): void {
+/** `gpu` stands for the game's SOLVANEI_GPU: unset, the window probes its GL as the game does. */
+function webkit(scriptFile: string, shaded: boolean, gpu?: 'always'): void {
   const page = resolve(ROOT, 'build', 'spiel.html');
   // Debian's own Python, which carries python3-gi (another python3 may come first on PATH).
   const python = existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
   const args = ['-a', '-s', '-screen 0 1600x1000x24', python, resolve(ROOT, 'tools', 'webkit-bench.py'), page, scriptFile, expr(shaded)];
+  if (gpu) args.push(`--gpu=${gpu}`);
   try {
     const out = execFileSync('xvfb-run', args, { encoding: 'utf8', timeout: 240000, stdio: ['ignore', 'pipe', 'ignore'] });
-    report('WebKitGTK', JSON.parse(out.trim().split('\n').pop()!) as Result);
+    report(gpu ? 'WebKitGTK, mit GL zusammengesetzt (SOLVANEI_GPU=always)' : 'WebKitGTK', JSON.parse(out.trim().split('\n').pop()!) as Result);
   } catch (e) {
     console.log(`-- WebKitGTK: nicht gemessen (${String(e).split('\n')[0]}); braucht xvfb, python3-gi, gir1.2-webkit2-4.1`);
   }
@@ -85,5 +88,7 @@ export default {
       await closeBrowsers();
     }
     for (const shaded of [true, false]) webkit(scriptFile, shaded);
+    // What the probe spares a player on software GL.
+    webkit(scriptFile, false, 'always');
   },
 };
