@@ -3,17 +3,15 @@
 // independence in the congress, hires mercenaries, saves and loads mid-war and ends
 // turns until the war is decided and the ending window comes.
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { closeBrowsers, open, type OpenPage } from './launch';
+import { closeBrowsers, type OpenPage } from './launch';
+import { openGame, sleep, toasts as toastList } from './newgame';
 
 let page: OpenPage;
-const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 
 beforeAll(async () => {
-  page = await open('chromium', { noWebGL2: true, width: 1200, height: 800 });
+  page = await openGame({ width: 1200, height: 800, setup: { seed: 3 }, storage: { 'solvanei-rundenende': '0' } });
   await page.evaluate(() => {
     const { A, C, U } = window.SV;
-    U.hooks.autoEnd?.(false);
-    U.hooks.newGame?.({ seed: 3, slot: 1 });
     C.G.human = -1;
     for (let t = 0; t < 260; t++) C.endOfTurn({ computers: A.computerTurns });
     C.G.human = 0;
@@ -31,8 +29,7 @@ afterAll(async () => {
 
 const openWindow = (): Promise<string | null> => page.evaluate(() => window.SV.U.ui.open);
 const winText = (): Promise<string> => page.evaluate(() => (document.querySelector('#veil .win') as HTMLElement | null)?.innerText ?? '');
-const toasts = (): Promise<string> =>
-  page.evaluate(() => [...document.querySelectorAll('#toasts .toast')].map((t) => t.textContent ?? '').join(' | '));
+const toasts = async (): Promise<string> => (await toastList(page)).join(' | ');
 const gold = (): Promise<number> => page.evaluate(() => window.SV.C.G.nations[0]!.gold);
 
 async function clearToasts(): Promise<void> {
