@@ -11,14 +11,14 @@ import { takeFaults } from '../page/ai/index';
 import { checkRecord } from './soak-checks';
 import { ended, simGame, simTurn } from './sim-turn';
 
-export interface GameSpec {
+export interface SoakPlan {
   seed: number;
   len: number;
   diff: number;
 }
 
 export interface GameResult {
-  spec: GameSpec;
+  plan: SoakPlan;
   turns: number;
   ms: number;
   /** The text of the game at its end. */
@@ -36,9 +36,9 @@ const here = dirname(fileURLToPath(import.meta.url));
  * own generator, more than ten turns apart: the save of one would otherwise round the
  * live game in the middle of the ten turns that the other's fresh process plays unrounded.
  */
-export function checkpoints(spec: GameSpec): number[] {
-  const last = endTurnAt(LENGTHS[spec.len]!.f) - AFTER - 1;
-  const rng = makeRng({ s: spec.seed ^ 0x5eed });
+export function checkpoints(plan: SoakPlan): number[] {
+  const last = endTurnAt(LENGTHS[plan.len]!.f) - AFTER - 1;
+  const rng = makeRng({ s: plan.seed ^ 0x5eed });
   const turns: number[] = [];
   for (let tries = 0; tries < 1000 && turns.length < CHECKPOINTS; tries++) {
     const t = rng.int(1, Math.max(1, last));
@@ -77,14 +77,14 @@ function parting(a: string, b: string): string {
  * Plays one game of the soak to its end, saved and reloaded at the checkpoints; with
  * fresh set, each save is also played on in a fresh process and compared.
  */
-export async function playGame(spec: GameSpec, fresh = true): Promise<GameResult> {
+export async function playGame(plan: SoakPlan, fresh = true): Promise<GameResult> {
   const start = performance.now();
-  simGame(spec.seed, { human: -1, len: spec.len, diff: spec.diff });
+  simGame(plan.seed, { human: -1, len: plan.len, diff: plan.diff });
   takeFaults();
-  const at = checkpoints(spec);
+  const at = checkpoints(plan);
   const pending: { turn: number; live: string | null; loaded: Promise<string> }[] = [];
   let fail: GameResult['fail'] = null;
-  const result = (): GameResult => ({ spec, turns: G.turn, ms: performance.now() - start, text: serializeGame(G), fail });
+  const result = (): GameResult => ({ plan, turns: G.turn, ms: performance.now() - start, text: serializeGame(G), fail });
   while (!ended(G)) {
     simTurn();
     const faults = takeFaults();

@@ -7,7 +7,7 @@ import { spawn } from 'node:child_process';
 import { LENGTHS } from '../page/rules/index';
 import { int, readArgs, type Option } from './args';
 import { fmt } from './measure';
-import { playGame, type GameResult, type GameSpec } from './soak-game';
+import { playGame, type GameResult, type SoakPlan } from './soak-game';
 import { seedOption } from './setup-options';
 
 // Every length with every level, in an order that changes both from one game to the next.
@@ -49,15 +49,15 @@ const games = o.games ?? 3;
 const first = o.seed ?? 1;
 const jobs = o.jobs ?? 1;
 
-function spec(i: number): GameSpec {
+function planOf(i: number): SoakPlan {
   const [len, diff] = TABLE[i % TABLE.length]!;
   return { seed: first + i, len: o.len ?? len, diff: o.diff ?? diff };
 }
 
-const again = (s: GameSpec): string => `npm run soak -- --games 1 --seed ${s.seed} --len ${s.len} --diff ${s.diff}`;
+const again = (s: SoakPlan): string => `npm run soak -- --games 1 --seed ${s.seed} --len ${s.len} --diff ${s.diff}`;
 
 function tell(i: number, r: GameResult): void {
-  const s = r.spec;
+  const s = r.plan;
   const head = `Spiel ${i + 1}/${games}: Startwert ${s.seed}, ${LENGTHS[s.len]!.n}, Stufe ${s.diff}: ${r.turns} Runden in ${fmt(r.ms / 1000, 1)} s`;
   if (!r.fail) {
     console.log(`${head} – in Ordnung`);
@@ -70,16 +70,16 @@ function tell(i: number, r: GameResult): void {
 async function playPart(k: number, of: number): Promise<number> {
   let failed = 0;
   for (let i = k; i < games; i += of) {
-    const r = await playGame(spec(i));
+    const r = await playGame(planOf(i));
     tell(i, r);
     if (r.fail) failed++;
     else if (i === 0) {
       // The same seed once more, without the saves: the game must end the same.
-      const twice = await playGame(spec(i), false);
+      const twice = await playGame(planOf(i), false);
       if (twice.text !== r.text) {
         failed++;
-        console.log(`  Startwert ${r.spec.seed}: zwei Läufe enden verschieden (Prüfung: Wiederholbarkeit)\n  Nachspielen: ${again(r.spec)}`);
-      } else console.log(`  Startwert ${r.spec.seed} zweimal gespielt: gleiches Ende`);
+        console.log(`  Startwert ${r.plan.seed}: zwei Läufe enden verschieden (Prüfung: Wiederholbarkeit)\n  Nachspielen: ${again(r.plan)}`);
+      } else console.log(`  Startwert ${r.plan.seed} zweimal gespielt: gleiches Ende`);
     }
   }
   return failed;
