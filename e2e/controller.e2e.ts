@@ -359,6 +359,8 @@ describe('input', () => {
         });
       await fingers('touchStart', 100);
       for (let k = 1; k <= 5; k++) await fingers('touchMove', 100 + 10 * k);
+      // On a loaded machine the last move may be handled a moment after it was sent.
+      await page.pw!.waitForFunction((z) => Math.abs(window.SV.R.cam.z / z - 1.5) < 0.005, z0, { timeout: 3000 }).catch(() => undefined);
       const z1 = await page.evaluate(() => window.SV.R.cam.z);
       await fingers('touchEnd', 150);
       expect(z1 / z0).toBeCloseTo(1.5, 2);
